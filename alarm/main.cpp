@@ -1,0 +1,18 @@
+// The Pendix program: opens its window.
+#include <QApplication>
+
+#include "common/version.h"
+#include "ui/form.h"
+#include "ui/qt/form_host.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Pendix");
+    QApplication::setApplicationVersion(common::kVersion);
+
+    ui::Form window("Pendix");
+    window.caption = "Pendix";
+    window.visible = true;
+    ui::qt::FormHost host(window);
+    return QApplication::exec();
+}

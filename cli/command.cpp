@@ -1,0 +1,59 @@
+#include "cli/command.h"
+
+#include <algorithm>
+#include <ostream>
+#include <system_error>
+
+#include "common/date_parse.h"
+
+namespace cli {
+
+std::map<std::string, CommandInfo>& commands() {
+    static std::map<std::string, CommandInfo> all;
+    return all;
+}
+
+int Context::fail(const std::string& message) const {
+    err << "zindor: " << message << "\n";
+    return 1;
+}
+
+bool Context::ensureFolder() const {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        fail("Datenordner kann nicht angelegt werden: " + folder.string());
+        return false;
+    }
+    return true;
+}
+
+ParsedArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& withValue,
+                     const std::vector<std::string>& flags) {
+    ParsedArgs parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            const std::string name = a.substr(2);
+            if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+                parsed.options[name] = "1";
+            } else if (std::find(withValue.begin(), withValue.end(), name) != withValue.end()) {
+                if (i + 1 >= args.size()) {
+                    parsed.error = "Option " + a + " braucht einen Wert.";
+                    return parsed;
+                }
+                parsed.options[name] = args[++i];
+            } else {
+                parsed.error = "Unbekannte Option: " + a;
+                return parsed;
+            }
+        } else {
+            parsed.positional.push_back(a);
+        }
+    }
+    return parsed;
+}
+
+std::optional<common::Date> parseDateArg(const std::string& text) { return common::parseDate(text); }
+
+}  // namespace cli

@@ -1,0 +1,27 @@
+#pragma once
+// German case folding for the case-insensitive tests of the system: ASCII letters and every
+// letter of Windows-1252 (Ä/ä, Ö/ö, Ü/ü, À..Þ/à..þ, Š/š, Œ/œ, Ž/ž, Ÿ/ÿ). "ß" has no capital in
+// Windows-1252 and stays as it is, so lower-casing never changes the number of characters.
+#include <string>
+#include <string_view>
+
+namespace common {
+
+char32_t toLowerChar(char32_t cp);
+char32_t toUpperChar(char32_t cp);
+
+// VB LCase$/UCase$ on UTF-8 text.
+std::string toLower(std::string_view s);
+std::string toUpper(std::string_view s);
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+
+// 1-based character position of needle in s ignoring case, from the 1-based position start;
+// 0 when not found (VB InStr with text comparison).
+std::size_t findIgnoreCase(std::string_view s, std::string_view needle, std::size_t start = 1);
+
+inline bool containsIgnoreCase(std::string_view s, std::string_view needle) {
+    return findIgnoreCase(s, needle) != 0;
+}
+
+}  // namespace common

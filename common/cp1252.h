@@ -1,0 +1,23 @@
+#pragma once
+// The Windows-1252 codec of the system's files. Every one of the 256 bytes has a character: the
+// five bytes that Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1
+// control characters of the same value, so a file read and written back is byte-for-byte the same.
+#include <string>
+#include <string_view>
+
+namespace common::cp1252 {
+
+// Windows-1252 bytes to UTF-8.
+std::string decode(std::string_view bytes);
+
+// UTF-8 to Windows-1252 bytes. A character that has no byte becomes "?"; malformed UTF-8 bytes
+// become "?" as well.
+std::string encode(std::string_view utf8);
+
+// The Unicode character of one byte.
+char32_t toUnicode(unsigned char byte);
+
+// The byte of one Unicode character, or -1 when Windows-1252 has none.
+int fromUnicode(char32_t cp);
+
+}  // namespace common::cp1252

@@ -1,0 +1,37 @@
+#include "common/data_folder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace common {
+
+namespace fs = std::filesystem;
+
+fs::path dataFolderPath() {
+    const char* dir = std::getenv("ZINDOR_DATA_DIR");
+    if (dir != nullptr && *dir != '\0') {
+        return fs::path(dir);
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home != nullptr && *home != '\0' ? home : ".") / "zindor";
+}
+
+fs::path ensureDataFolder(const fs::path& programFolder) {
+    const fs::path folder = dataFolderPath();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (fs::is_directory(folder, ec)) {
+        return folder;
+    }
+    return programFolder;
+}
+
+std::string withTrailingSlash(const fs::path& folder) {
+    std::string s = folder.string();
+    if (s.empty() || s.back() != '/') {
+        s.push_back('/');
+    }
+    return s;
+}
+
+}  // namespace common

@@ -1,0 +1,15 @@
+#pragma once
+// Long loops let pending window input run every 100 rows and ask whether input is waiting.
+
+namespace platform {
+
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // True when user input (a key or a click) waits to be handled.
+    virtual bool inputPending() = 0;
+    // Lets waiting window events run.
+    virtual void processEvents() = 0;
+};
+
+}  // namespace platform

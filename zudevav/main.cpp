@@ -1,0 +1,18 @@
+// The Zudevav program: opens its window.
+#include <QApplication>
+
+#include "common/version.h"
+#include "ui/form.h"
+#include "ui/qt/form_host.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Zudevav");
+    QApplication::setApplicationVersion(common::kVersion);
+
+    ui::Form window("Zudevav");
+    window.caption = "Zudevav";
+    window.visible = true;
+    ui::qt::FormHost host(window);
+    return QApplication::exec();
+}
