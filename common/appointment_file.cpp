@@ -1,7 +1,7 @@
 #include "common/appointment_file.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "common/case_fold.h"
 #include "common/date_format.h"
@@ -39,9 +39,10 @@ std::string normaliseTime(std::string_view field) {
 }
 
 std::string twoDigitWeek(int week) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02dKW", week);
-    return buf;
+    std::string s = "00KW";
+    s[0] = static_cast<char>('0' + week / 10);
+    s[1] = static_cast<char>('0' + week % 10);
+    return s;
 }
 
 }  // namespace
@@ -112,6 +113,7 @@ std::optional<AppointmentRecord> LineReader::read(std::string_view line) {
 
 LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& options) {
     LoadResult result;
+    result.rows.reserve(static_cast<std::size_t>(std::count(utf8Text.begin(), utf8Text.end(), '\r')) + 1);
     LineReader reader(options.entryYear);
     forEachLine(utf8Text, [&](std::string_view line) {
         if (auto row = reader.read(line)) {
@@ -144,29 +146,63 @@ std::optional<std::string> writeLine(const AppointmentRecord& row) {
     if (row.isCut()) {
         return std::nullopt;
     }
-    std::string first(row.date());
-    if (const auto date = parseDate(row.date())) {
-        first = formatYmd(*date);
-        if (!row.note().empty() && row.note().front() == '*') {
-            if (const auto stored = parseDate(row.cell(AppointmentRecord::kReadDate))) {
-                first = formatYmd(*stored);  // a yearly entry keeps its first year in the file
-            }
+    const std::string_view date = row.date();
+    const std::string_view line = row.fileLine();
+    const std::string_view rest = line.substr(date.size());  // TAB time TAB ... note
+    const auto parsed = parseDate(date);
+    if (!parsed) {
+        return std::string(line);  // a timer or a date that does not convert: as it stands
+    }
+    std::string first = formatYmd(*parsed);
+    if (!row.note().empty() && row.note().front() == '*') {
+        if (const auto stored = parseDate(row.cell(AppointmentRecord::kReadDate))) {
+            first = formatYmd(*stored);  // a yearly entry keeps its first year in the file
         }
     }
-    std::string line = first;
-    for (std::size_t i = 1; i <= AppointmentRecord::kNote; ++i) {
-        line.push_back('\t');
-        line.append(row.cell(i));
+    first.append(rest);
+    return first;
+}
+
+void LineWriter::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+        if (s.hash != 0) {
+            std::size_t i = s.hash & mask;
+            while (slots_[i].hash != 0) {
+                i = (i + 1) & mask;
+            }
+            slots_[i] = s;
+        }
     }
-    return line;
+}
+
+bool LineWriter::insertIfNew(std::string_view line) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        grow();
+    }
+    toLowerInto(line, fold_);
+    const std::uint64_t hash = std::hash<std::string_view>{}(fold_) | 1U;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].hash != 0) {
+        if (slots_[i].hash == hash) {
+            toLowerInto(std::string_view(text_).substr(slots_[i].offset, slots_[i].length), foldOther_);
+            if (foldOther_ == fold_) {
+                return false;
+            }
+        }
+        i = (i + 1) & mask;
+    }
+    slots_[i] = Slot{hash, text_.size(), line.size()};
+    ++used_;
+    return true;
 }
 
 bool LineWriter::add(const AppointmentRecord& row) {
-    auto line = writeLine(row);
-    if (!line) {
-        return false;
-    }
-    if (!seen_.insert(toLower(*line)).second) {
+    const auto line = writeLine(row);
+    if (!line || !insertIfNew(*line)) {
         return false;
     }
     text_ += *line;
@@ -180,7 +216,8 @@ ComposedFile composeAppointments(std::span<const AppointmentRecord> rows) {
     for (const auto& row : rows) {
         writer.add(row);
     }
-    return {writer.text(), writer.count()};
+    const std::size_t lines = writer.count();
+    return {writer.takeText(), lines};
 }
 
 Result<std::size_t> saveAppointmentFile(const std::filesystem::path& path, std::span<const AppointmentRecord> rows) {

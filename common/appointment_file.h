@@ -7,13 +7,13 @@
 // Fields 3 to 5 are recomputed when read; a weekly timer has weekday letters instead of a date
 // ("MoDiMiDoFr") and "-Q", "-KW".
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "common/appointment_record.h"
@@ -69,12 +69,27 @@ public:
     // Adds the row; returns whether its line was written.
     bool add(const AppointmentRecord& row);
     const std::string& text() const { return text_; }
+    std::string takeText() { return std::move(text_); }
     std::size_t count() const { return count_; }
 
 private:
+    // Finds or records a line in the table of lines written; true when it was new.
+    bool insertIfNew(std::string_view line);
+    void grow();
+
+    // The lines written so far, as an open-addressing table of their lower-cased hashes and where
+    // they lie in text_: a save stays linear in the number of lines.
+    struct Slot {
+        std::uint64_t hash = 0;  // 0 = empty
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+    std::string fold_;
+    std::string foldOther_;
     std::string text_;
     std::size_t count_ = 0;
-    std::unordered_set<std::string> seen_;  // lines written so far, lower-cased
 };
 
 // The whole file text of the rows (UTF-8) and the number of lines written.

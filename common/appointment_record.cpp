@@ -43,7 +43,9 @@ namespace {
 void appendClean(std::string& out, std::string_view text) {
     const std::size_t start = out.size();
     out.append(text);
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\t', ' ');
+    if (std::memchr(text.data(), '\t', text.size()) != nullptr) {
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\t', ' ');
+    }
 }
 
 }  // namespace

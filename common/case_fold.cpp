@@ -56,7 +56,7 @@ std::string mapChars(std::string_view s, Map map) {
     while (pos < s.size()) {
         const auto b = static_cast<unsigned char>(s[pos]);
         if (b < 0x80) {
-            out.push_back(static_cast<char>(map(b)));
+            out.push_back(static_cast<char>(map(static_cast<char32_t>(b))));
             ++pos;
             continue;
         }
@@ -75,6 +75,27 @@ std::string mapChars(std::string_view s, Map map) {
 }  // namespace
 
 std::string toLower(std::string_view s) { return mapChars(s, toLowerChar); }
+
+void toLowerInto(std::string_view s, std::string& out) {
+    out.clear();
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        const auto b = static_cast<unsigned char>(s[pos]);
+        if (b < 0x80) {
+            out.push_back(b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : static_cast<char>(b));
+            ++pos;
+            continue;
+        }
+        const std::size_t start = pos;
+        const char32_t cp = utf8::nextCodePoint(s, pos);
+        const char32_t mapped = toLowerChar(cp);
+        if (mapped == cp) {
+            out.append(s.substr(start, pos - start));
+        } else {
+            utf8::appendCodePoint(out, mapped);
+        }
+    }
+}
 std::string toUpper(std::string_view s) { return mapChars(s, toUpperChar); }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) { return toLower(a) == toLower(b); }

@@ -13,6 +13,8 @@ char32_t toUpperChar(char32_t cp);
 // VB LCase$/UCase$ on UTF-8 text.
 std::string toLower(std::string_view s);
 std::string toUpper(std::string_view s);
+// toLower into a buffer the caller reuses (no allocation once the buffer is large enough).
+void toLowerInto(std::string_view s, std::string& out);
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 

@@ -40,13 +40,19 @@ int fromUnicode(char32_t cp) {
 std::string decode(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 16);
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            out.push_back(ch);
-        } else {
-            utf8::appendCodePoint(out, toUnicode(b));
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        // Copy a run of ASCII bytes at once: most of an appointment file is ASCII.
+        std::size_t end = pos;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) {
+            ++end;
         }
+        out.append(bytes.substr(pos, end - pos));
+        if (end < bytes.size()) {
+            utf8::appendCodePoint(out, toUnicode(static_cast<unsigned char>(bytes[end])));
+            ++end;
+        }
+        pos = end;
     }
     return out;
 }
@@ -56,10 +62,13 @@ std::string encode(std::string_view utf8Text) {
     out.reserve(utf8Text.size());
     std::size_t pos = 0;
     while (pos < utf8Text.size()) {
-        const auto b = static_cast<unsigned char>(utf8Text[pos]);
-        if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-            ++pos;
+        std::size_t end = pos;
+        while (end < utf8Text.size() && static_cast<unsigned char>(utf8Text[end]) < 0x80) {
+            ++end;
+        }
+        if (end > pos) {
+            out.append(utf8Text.substr(pos, end - pos));
+            pos = end;
             continue;
         }
         const std::size_t before = pos;

@@ -122,6 +122,23 @@ std::optional<DateTime> parseDateTime(std::string_view text) {
 }
 
 double leadingNumber(std::string_view text) {
+    // Fast path for the common case of a plain whole number followed by a character that cannot
+    // continue it ("2025-05-02" gives 2025).
+    {
+        std::size_t i = 0;
+        long long value = 0;
+        while (i < text.size() && i < 15 && isDigit(text[i])) {
+            value = value * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (i > 0 && i < 15) {
+            const char next = i < text.size() ? text[i] : '\0';
+            const char lower = static_cast<char>(next | 0x20);
+            if (next != '.' && next != ' ' && next != '\t' && next != '\n' && lower != 'e' && lower != 'd') {
+                return static_cast<double>(value);
+            }
+        }
+    }
     std::string digits;  // the numeric characters with the blanks taken out
     std::size_t pos = 0;
     const auto skipBlanks = [&] {
