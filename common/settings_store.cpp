@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "common/atomic_file.h"
 #include "common/case_fold.h"
@@ -288,6 +289,36 @@ Status SettingsStore::save(std::string_view app, std::string_view section, std::
         }
         s->entries.emplace_back(std::string(key), std::string(value));
         return true;
+    });
+}
+
+Status SettingsStore::saveAll(std::string_view app, std::string_view section,
+                              const std::vector<std::pair<std::string, std::string>>& entries) {
+    return modify(app, [&](Sections& sections) {
+        Section* s = findSection(sections, section);
+        if (s == nullptr) {
+            if (entries.empty()) {
+                return false;
+            }
+            sections.push_back({std::string(section), {}});
+            s = &sections.back();
+        }
+        std::unordered_map<std::string, std::size_t> index;  // folded key -> position
+        for (std::size_t i = 0; i < s->entries.size(); ++i) {
+            index.emplace(toLower(s->entries[i].first), i);
+        }
+        bool changed = false;
+        for (const auto& [key, value] : entries) {
+            const auto [it, added] = index.emplace(toLower(key), s->entries.size());
+            if (added) {
+                s->entries.emplace_back(key, value);
+                changed = true;
+            } else if (s->entries[it->second].second != value) {
+                s->entries[it->second].second = value;
+                changed = true;
+            }
+        }
+        return changed;
     });
 }
 

@@ -42,6 +42,9 @@ public:
     std::vector<std::pair<std::string, std::string>> getAll(std::string_view app, std::string_view section) const;
 
     Status save(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
+    // Saves several keys of one section with a single write of the file (for many keys at once).
+    Status saveAll(std::string_view app, std::string_view section,
+                   const std::vector<std::pair<std::string, std::string>>& entries);
     Status deleteKey(std::string_view app, std::string_view section, std::string_view key);
     Status deleteSection(std::string_view app, std::string_view section);
     Status deleteApplication(std::string_view app);
