@@ -1,0 +1,160 @@
+// A simulated day of the alarm program's timer: every minute is one tick with a fixed "now", and
+// the reminder message is closed at once (which finds the next appointment again).
+#include "alarm/watcher/watcher.h"
+
+#include <gtest/gtest.h>
+
+#include "alarm/watcher/duration_text.h"
+#include "common/date_format.h"
+#include "common/date_parse.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using common::DateTime;
+using testing_support::TempDir;
+
+DateTime at(std::string_view text) { return *common::parseDateTime(text); }
+
+class WatcherDay : public ::testing::Test {
+protected:
+    // Writes the appointment file and gives it a modification time of its own.
+    void writeBook(std::string_view text) {
+        testing_support::writeBytes(data_ / "zindor.txt", text);
+        fs::last_write_time(data_ / "zindor.txt", fs::file_time_type::clock::now() + std::chrono::seconds(++stamp_));
+    }
+
+    // Ticks once a minute (at second 0 and second 30) from..to; every alarm is recorded as
+    // "hh:nn (lead)" and its message closed at once.
+    std::vector<std::string> run(std::string_view from, std::string_view to) {
+        std::vector<std::string> rings;
+        for (DateTime now = at(from); now <= at(to); now = pendix::addSeconds(now, 30)) {
+            const auto tick = watcher_.tick(now);
+            if (tick.lead) {
+                rings.push_back(common::formatHhNn(now.time) + " (" + std::to_string(*tick.lead) + ")");
+                watcher_.Aktueller_Termin(now);
+            }
+        }
+        return rings;
+    }
+
+    const pendix::ListRow& todayRow(std::string_view note) {
+        for (const auto& row : watcher_.today()) {
+            if (row.note() == note) {
+                return row;
+            }
+        }
+        throw std::runtime_error("no row " + std::string(note));
+    }
+
+    TempDir data_;
+    TempDir program_;
+    TempDir settingsFolder_;
+    common::SettingsStore settings_{settingsFolder_.path()};
+    pendix::Watcher watcher_{settings_, data_.path(), program_.path()};
+    int stamp_ = 0;
+};
+
+using Rings = std::vector<std::string>;
+
+TEST_F(WatcherDay, TenOClockRingsFourTimesAndIsCheckedFromOneMinutePast) {
+    writeBook("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n");
+    EXPECT_EQ(run("2025-05-02 08:00", "2025-05-02 10:00:30"), (Rings{"09:00 (60)", "09:30 (30)", "09:45 (15)", "10:00 (0)"}));
+    EXPECT_FALSE(todayRow("Zahnarzt").checked);
+    EXPECT_EQ(run("2025-05-02 10:01", "2025-05-02 12:00"), Rings{});
+    EXPECT_TRUE(todayRow("Zahnarzt").checked);
+    EXPECT_TRUE(watcher_.next().stamp.empty());
+}
+
+TEST_F(WatcherDay, AnAppointmentSoonAfterAnotherStillRings) {
+    // Only the next appointment is compared: 10:30's 60- and 30-minute alarms fall while 10:00 is next.
+    writeBook("2025-05-02\t10:30\tFr\t2Q\t18KW\tBesprechung\r\n2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n");
+    EXPECT_EQ(run("2025-05-02 08:00", "2025-05-02 12:00"),
+              (Rings{"09:00 (60)", "09:30 (30)", "09:45 (15)", "10:00 (0)", "10:15 (15)", "10:30 (0)"}));
+}
+
+TEST_F(WatcherDay, TomorrowsFirstAppointmentRingsBeforeMidnight) {
+    writeBook("2025-05-02\t18:00\tFr\t2Q\t18KW\tAbendessen\r\n2025-05-03\t00:30\tSa\t2Q\t18KW\tNachtzug\r\n");
+    EXPECT_EQ(run("2025-05-02 17:00", "2025-05-03 01:00"),
+              (Rings{"17:00 (60)", "17:30 (30)", "17:45 (15)", "18:00 (0)", "23:30 (60)", "00:00 (30)", "00:15 (15)",
+                     "00:30 (0)"}));
+}
+
+TEST_F(WatcherDay, HolidayLinesRingOnlyWhenReported) {
+    writeBook("2025-05-01\t09:00\tDo\t2Q\t18KW\t#Tag der Arbeit\r\n2025-05-01\t12:00\tDo\t2Q\t18KW\tMittag\r\n");
+    ASSERT_TRUE(settings_.save("Almarek", "Zindor", "Feiertagemelden", "0"));
+    EXPECT_EQ(run("2025-05-01 07:00", "2025-05-01 12:00"), (Rings{"11:00 (60)", "11:30 (30)", "11:45 (15)", "12:00 (0)"}));
+    EXPECT_FALSE(todayRow("#Tag der Arbeit").checked);  // listed, never timed
+}
+
+TEST_F(WatcherDay, HolidayLinesRingByDefault) {
+    writeBook("2025-05-01\t09:00\tDo\t2Q\t18KW\t#Tag der Arbeit\r\n");
+    EXPECT_EQ(run("2025-05-01 07:00", "2025-05-01 10:00"), (Rings{"08:00 (60)", "08:30 (30)", "08:45 (15)", "09:00 (0)"}));
+}
+
+TEST_F(WatcherDay, ChangedFileIsNoticedWithinAMinuteAndOnlyThenRead) {
+    writeBook("2025-05-02\t20:00\tFr\t2Q\t18KW\tKino\r\n");
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 08:00:05")).fileChanged);
+    EXPECT_EQ(watcher_.next().stamp, "2025-05-02 20:00");
+
+    // Same modification time: the file is not read again, whatever it holds now.
+    const auto time = fs::last_write_time(data_ / "zindor.txt");
+    testing_support::writeBytes(data_ / "zindor.txt", "2025-05-02\t09:00\tFr\t2Q\t18KW\tArzt\r\n");
+    fs::last_write_time(data_ / "zindor.txt", time);
+    EXPECT_FALSE(watcher_.tick(at("2025-05-02 08:01:05")).fileChanged);
+    EXPECT_EQ(watcher_.next().stamp, "2025-05-02 20:00");
+
+    writeBook("2025-05-02\t09:00\tFr\t2Q\t18KW\tArzt\r\n");
+    EXPECT_FALSE(watcher_.tick(at("2025-05-02 08:01:50")).minuteStep);  // same minute: clock only
+    const auto tick = watcher_.tick(at("2025-05-02 08:02:00"));
+    EXPECT_TRUE(tick.fileChanged);
+    EXPECT_EQ(watcher_.next().stamp, "2025-05-02 09:00");
+    EXPECT_EQ(watcher_.clockText(), "Fr 08:02:00");
+}
+
+TEST_F(WatcherDay, MidnightRebuildsTheLists) {
+    writeBook("2025-05-02\t09:00\tFr\t2Q\t18KW\tFreitag\r\n2025-05-03\t09:00\tSa\t2Q\t18KW\tSamstag\r\n"
+              "2025-05-04\t09:00\tSo\t2Q\t19KW\tSonntag\r\n");
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 23:59")).rebuilt);
+    EXPECT_EQ(watcher_.dayText(), "02 Mai");
+    EXPECT_EQ(watcher_.today()[0].note(), "Freitag");
+    const auto tick = watcher_.tick(at("2025-05-03 00:00"));
+    EXPECT_TRUE(tick.newDay);
+    EXPECT_TRUE(tick.rebuilt);
+    EXPECT_FALSE(tick.fileChanged);
+    EXPECT_EQ(watcher_.dayText(), "03 Mai");
+    EXPECT_EQ(watcher_.clockTooltip(), "Heute ist Samstag, 3. Mai 2025, 2Q, 18KW");
+    EXPECT_EQ(watcher_.today()[0].note(), "Samstag");
+    EXPECT_EQ(watcher_.tomorrow()[0].note(), "Sonntag");
+    EXPECT_FALSE(watcher_.tick(at("2025-05-03 00:01")).rebuilt);
+}
+
+TEST_F(WatcherDay, MissingFileShowsItsRowAndIsReadWhenBack) {
+    const auto first = watcher_.tick(at("2025-05-02 08:00"));
+    EXPECT_TRUE(first.fileMissing);
+    EXPECT_EQ(watcher_.today().at(0).note(), "Datei fehlt. " + (data_ / "zindor.txt").string());
+    writeBook("2025-05-02\t09:00\tFr\t2Q\t18KW\tArzt\r\n");
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 08:01")).fileChanged);
+    EXPECT_EQ(watcher_.today().at(0).note(), "Arzt");
+    fs::remove(data_ / "zindor.txt");
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 08:02")).fileMissing);
+    EXPECT_EQ(watcher_.tick(at("2025-05-02 09:00")).lead, std::nullopt);  // no alarm while the file is gone
+}
+
+TEST_F(WatcherDay, TomorrowViewIsRebuiltAtTheNextMinute) {
+    writeBook("2025-05-02\t09:00\tFr\t2Q\t18KW\tArzt\r\n");
+    watcher_.tick(at("2025-05-02 08:00"));
+    EXPECT_FALSE(watcher_.tick(at("2025-05-02 08:01"), false).rebuilt);
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 08:02"), true).rebuilt);
+}
+
+TEST_F(WatcherDay, FallsBackToTheProgramFolder) {
+    fs::remove(data_.path());
+    testing_support::writeBytes(program_ / "zindor.txt", "2025-05-02\t09:00\tFr\t2Q\t18KW\tArzt\r\n");
+    EXPECT_EQ(watcher_.Buch(), program_ / "zindor.txt");
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 08:00")).fileChanged);
+    EXPECT_EQ(watcher_.next().caption, "Fr 09:00 Arzt");
+}
+
+}  // namespace
