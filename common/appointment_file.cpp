@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "common/atomic_file.h"
 #include "common/case_fold.h"
+#include "common/cp1252.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
@@ -142,77 +144,120 @@ Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const 
     return parseAppointments(**text, options);
 }
 
-std::optional<std::string> writeLine(const AppointmentRecord& row) {
+bool appendWrittenLine(const AppointmentRecord& row, std::string& out) {
     if (row.isCut()) {
-        return std::nullopt;
+        return false;
     }
     const std::string_view date = row.date();
     const std::string_view line = row.fileLine();
-    const std::string_view rest = line.substr(date.size());  // TAB time TAB ... note
+    const bool yearly = !row.note().empty() && row.note().front() == '*';
+    // A date in the form "yyyy-mm-dd" is written as it stands whether or not it converts, so only
+    // other forms and yearly entries need the date read.
+    const bool canonical = date.size() == 10 && date[4] == '-' && date[7] == '-';
+    if (canonical && !yearly) {
+        out.append(line);
+        return true;
+    }
     const auto parsed = parseDate(date);
     if (!parsed) {
-        return std::string(line);  // a timer or a date that does not convert: as it stands
+        out.append(line);  // a timer or a date that does not convert: as it stands
+        return true;
     }
-    std::string first = formatYmd(*parsed);
-    if (!row.note().empty() && row.note().front() == '*') {
+    if (yearly) {
         if (const auto stored = parseDate(row.cell(AppointmentRecord::kReadDate))) {
-            first = formatYmd(*stored);  // a yearly entry keeps its first year in the file
+            out.append(formatYmd(*stored));  // a yearly entry keeps its first year in the file
+            out.append(line.substr(date.size()));
+            return true;
         }
     }
-    first.append(rest);
-    return first;
+    out.append(formatYmd(*parsed));
+    out.append(line.substr(date.size()));  // TAB time TAB ... note
+    return true;
 }
 
-void LineWriter::grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+std::optional<std::string> writeLine(const AppointmentRecord& row) {
+    std::string line;
+    if (!appendWrittenLine(row, line)) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+void DuplicateFilter::reserve(std::size_t lines) {
+    hashes_.reserve(lines);
+    std::size_t size = 1024;
+    while (size < lines * 2 + 2) {
+        size *= 2;
+    }
+    if (size > slots_.size() && hashes_.empty()) {
+        slots_.assign(size, Slot{});
+    }
+}
+
+void DuplicateFilter::grow() {
+    slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, Slot{});
     const std::size_t mask = slots_.size() - 1;
-    for (const Slot& s : old) {
-        if (s.hash != 0) {
-            std::size_t i = s.hash & mask;
-            while (slots_[i].hash != 0) {
-                i = (i + 1) & mask;
-            }
-            slots_[i] = s;
+    for (std::size_t line = 0; line < hashes_.size(); ++line) {
+        std::size_t i = static_cast<std::size_t>(hashes_[line]) & mask;
+        while (slots_[i].line != 0) {
+            i = (i + 1) & mask;
         }
+        slots_[i] = Slot{static_cast<std::uint32_t>(hashes_[line] >> 32), static_cast<std::uint32_t>(line + 1)};
     }
 }
 
-bool LineWriter::insertIfNew(std::string_view line) {
-    if ((used_ + 1) * 2 > slots_.size()) {
+bool DuplicateFilter::insert(std::string_view line, const std::function<std::string(std::uint32_t)>& earlier) {
+    if ((hashes_.size() + 1) * 2 > slots_.size()) {
         grow();
     }
     toLowerInto(line, fold_);
-    const std::uint64_t hash = std::hash<std::string_view>{}(fold_) | 1U;
+    const std::uint64_t hash = std::hash<std::string_view>{}(fold_);
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
-    while (slots_[i].hash != 0) {
-        if (slots_[i].hash == hash) {
-            toLowerInto(std::string_view(text_).substr(slots_[i].offset, slots_[i].length), foldOther_);
+    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    while (slots_[i].line != 0) {
+        if (slots_[i].tag == tag) {
+            toLowerInto(earlier(slots_[i].line - 1), foldOther_);
             if (foldOther_ == fold_) {
                 return false;
             }
         }
         i = (i + 1) & mask;
     }
-    slots_[i] = Slot{hash, text_.size(), line.size()};
-    ++used_;
+    slots_[i] = Slot{tag, static_cast<std::uint32_t>(hashes_.size() + 1)};
+    hashes_.push_back(hash);
     return true;
 }
 
+void LineWriter::reserve(std::size_t lines) {
+    filter_.reserve(lines);
+    lineStart_.reserve(lines);
+    text_.reserve(lines * 64);
+}
+
 bool LineWriter::add(const AppointmentRecord& row) {
-    const auto line = writeLine(row);
-    if (!line || !insertIfNew(*line)) {
+    const std::size_t start = text_.size();
+    if (!appendWrittenLine(row, text_)) {
         return false;
     }
-    text_ += *line;
+    // Line n ends two bytes (CR LF) before the next line, or before the line being added.
+    const auto earlier = [this, start](std::uint32_t n) {
+        const std::size_t from = lineStart_[n];
+        const std::size_t end = (n + 1 < lineStart_.size() ? lineStart_[n + 1] : start) - 2;
+        return text_.substr(from, end - from);
+    };
+    if (!filter_.insert(std::string_view(text_).substr(start), earlier)) {
+        text_.resize(start);
+        return false;
+    }
+    lineStart_.push_back(start);
     text_ += "\r\n";
-    ++count_;
     return true;
 }
 
 ComposedFile composeAppointments(std::span<const AppointmentRecord> rows) {
     LineWriter writer;
+    writer.reserve(rows.size());
     for (const auto& row : rows) {
         writer.add(row);
     }
@@ -221,12 +266,37 @@ ComposedFile composeAppointments(std::span<const AppointmentRecord> rows) {
 }
 
 Result<std::size_t> saveAppointmentFile(const std::filesystem::path& path, std::span<const AppointmentRecord> rows) {
-    const ComposedFile file = composeAppointments(rows);
-    const Status s = writeTextFile(path, file.text);
+    // The lines go to the file in pieces of about 1 MB, encoded as they are written; an earlier
+    // line is composed again from its row only when the duplicate filter needs its text.
+    AtomicFileWriter file(path);
+    DuplicateFilter filter;
+    filter.reserve(rows.size());
+    std::vector<std::uint32_t> rowOfLine;
+    rowOfLine.reserve(rows.size());
+    const auto earlier = [&](std::uint32_t n) { return *writeLine(rows[rowOfLine[n]]); };
+    std::string line;
+    std::string chunk;
+    constexpr std::size_t kChunk = 1 << 20;
+    chunk.reserve(kChunk + 4096);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        line.clear();
+        if (!appendWrittenLine(rows[i], line) || !filter.insert(line, earlier)) {
+            continue;
+        }
+        rowOfLine.push_back(static_cast<std::uint32_t>(i));
+        cp1252::encodeAppend(line, chunk);
+        chunk += "\r\n";
+        if (chunk.size() >= kChunk) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write(chunk);
+    const Status s = file.commit();
     if (!s) {
         return s;
     }
-    return file.lines;
+    return rowOfLine.size();
 }
 
 Status appendAppointmentLines(const std::filesystem::path& path, std::string_view utf8Lines) {

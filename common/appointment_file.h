@@ -61,35 +61,49 @@ Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const 
 
 // The line the full save writes for a row, or nullopt for a cut row.
 std::optional<std::string> writeLine(const AppointmentRecord& row);
+// Appends that line to out; false (and nothing appended) for a cut row.
+bool appendWrittenLine(const AppointmentRecord& row, std::string& out);
+
+// Tells whether a line equals, ignoring case, a line recorded before in the same save. Lines are
+// numbered 0, 1, 2 ... in the order they were recorded. The table holds hashes of the lower-cased
+// lines; only when a hash matches is the earlier line's text asked for and compared, so a save
+// stays linear in the number of lines.
+class DuplicateFilter {
+public:
+    void reserve(std::size_t lines);
+    // Records the line and returns true when no earlier line equals it; earlier(n) gives the text
+    // of line n.
+    bool insert(std::string_view line, const std::function<std::string(std::uint32_t)>& earlier);
+    std::size_t size() const { return hashes_.size(); }
+
+private:
+    void grow();
+
+    struct Slot {
+        std::uint32_t tag = 0;   // upper half of the line's hash
+        std::uint32_t line = 0;  // line number + 1; 0 = empty
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint64_t> hashes_;  // by line number, for growing the table
+    std::string fold_;
+    std::string foldOther_;
+};
 
 // Writes the rows in order: each line with CR LF, dropping a line that equals (ignoring case) a
 // line already written in this save.
 class LineWriter {
 public:
+    void reserve(std::size_t lines);
     // Adds the row; returns whether its line was written.
     bool add(const AppointmentRecord& row);
     const std::string& text() const { return text_; }
     std::string takeText() { return std::move(text_); }
-    std::size_t count() const { return count_; }
+    std::size_t count() const { return lineStart_.size(); }
 
 private:
-    // Finds or records a line in the table of lines written; true when it was new.
-    bool insertIfNew(std::string_view line);
-    void grow();
-
-    // The lines written so far, as an open-addressing table of their lower-cased hashes and where
-    // they lie in text_: a save stays linear in the number of lines.
-    struct Slot {
-        std::uint64_t hash = 0;  // 0 = empty
-        std::size_t offset = 0;
-        std::size_t length = 0;
-    };
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
-    std::string fold_;
-    std::string foldOther_;
+    DuplicateFilter filter_;
+    std::vector<std::size_t> lineStart_;
     std::string text_;
-    std::size_t count_ = 0;
 };
 
 // The whole file text of the rows (UTF-8) and the number of lines written.

@@ -19,15 +19,21 @@ AppointmentRecord::AppointmentRecord(std::initializer_list<std::string_view> cel
 }
 
 std::pair<std::size_t, std::size_t> AppointmentRecord::range(std::size_t index) const {
-    std::size_t begin = 0;
+    // Cells are short: a plain scan beats a library search call per cell.
+    const char* p = joined_.data();
+    const std::size_t n = joined_.size();
+    std::size_t pos = 0;
     for (std::size_t i = 0; i < index; ++i) {
-        begin = joined_.find('\t', begin) + 1;
+        while (p[pos] != '\t') {
+            ++pos;
+        }
+        ++pos;
     }
-    std::size_t end = joined_.find('\t', begin);
-    if (end == std::string::npos) {
-        end = joined_.size();
+    std::size_t end = pos;
+    while (end < n && p[end] != '\t') {
+        ++end;
     }
-    return {begin, end};
+    return {pos, end};
 }
 
 std::string_view AppointmentRecord::cell(std::size_t index) const {

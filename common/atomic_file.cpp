@@ -31,39 +31,67 @@ Status writeAll(int fd, std::string_view bytes) {
     return {};
 }
 
-// Writes the parts into a temporary file beside path and renames it over path.
-Status replaceWith(const fs::path& path, std::string_view first, std::string_view second) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(fs::path path) : path_(std::move(path)) {
+    const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
     std::random_device rd;
-    const fs::path temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(rd() % 1000000));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return Status::failure("Datei kann nicht geschrieben werden: " + path.string() + " (" + reason(errno) + ")");
+    temp_ = folder / ("." + path_.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                      std::to_string(rd() % 1000000));
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        fail(reason(errno));
+        return;
     }
     // Keep the permissions of the file being replaced.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(path_.c_str(), &st) == 0) {
+        ::fchmod(fd_, st.st_mode & 07777);
     }
-    Status s = writeAll(fd, first);
-    if (s) {
-        s = writeAll(fd, second);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
-    if (s && ::fsync(fd) != 0) {
-        s = Status::failure(reason(errno));
+    if (!committed_ && !temp_.empty()) {
+        ::unlink(temp_.c_str());
     }
-    if (::close(fd) != 0 && s) {
-        s = Status::failure(reason(errno));
+}
+
+Status AtomicFileWriter::fail(const std::string& why) {
+    if (status_) {
+        status_ = Status::failure("Datei kann nicht geschrieben werden: " + path_.string() + " (" + why + ")");
     }
-    if (s && ::rename(temp.c_str(), path.c_str()) != 0) {
-        s = Status::failure(reason(errno));
+    return status_;
+}
+
+Status AtomicFileWriter::write(std::string_view bytes) {
+    if (!status_) {
+        return status_;
     }
-    if (!s) {
-        ::unlink(temp.c_str());
-        return Status::failure("Datei kann nicht geschrieben werden: " + path.string() + " (" + s.error() + ")");
+    const Status s = writeAll(fd_, bytes);
+    return s ? s : fail(s.error());
+}
+
+Status AtomicFileWriter::commit() {
+    if (!status_) {
+        return status_;
     }
+    if (::fsync(fd_) != 0) {
+        return fail(reason(errno));
+    }
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) {
+        return fail(reason(errno));
+    }
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+        return fail(reason(errno));
+    }
+    committed_ = true;
     // Make the rename itself durable.
+    const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
@@ -72,17 +100,23 @@ Status replaceWith(const fs::path& path, std::string_view first, std::string_vie
     return {};
 }
 
-}  // namespace
-
-Status writeFileAtomic(const fs::path& path, std::string_view bytes) { return replaceWith(path, bytes, {}); }
+Status writeFileAtomic(const fs::path& path, std::string_view bytes) {
+    AtomicFileWriter writer(path);
+    writer.write(bytes);
+    return writer.commit();
+}
 
 Status appendFileAtomic(const fs::path& path, std::string_view bytes) {
     auto old = readFileBytes(path);
     if (!old) {
         return old.status();
     }
-    const std::string& before = old->has_value() ? **old : std::string();
-    return replaceWith(path, before, bytes);
+    AtomicFileWriter writer(path);
+    if (old->has_value()) {
+        writer.write(**old);
+    }
+    writer.write(bytes);
+    return writer.commit();
 }
 
 Result<std::optional<std::string>> readFileBytes(const fs::path& path) {

@@ -11,6 +11,28 @@
 
 namespace common {
 
+// Writes a file in pieces into a temporary file beside it; commit() renames it over the file.
+// Without a successful commit the temporary file is removed and the old file stays as it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    Status write(std::string_view bytes);
+    Status commit();
+
+private:
+    Status fail(const std::string& reason);
+
+    std::filesystem::path path_;
+    std::filesystem::path temp_;
+    int fd_ = -1;
+    Status status_;
+    bool committed_ = false;
+};
+
 // Replaces (or creates) the file with exactly these bytes.
 Status writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 

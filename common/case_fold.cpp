@@ -77,8 +77,20 @@ std::string mapChars(std::string_view s, Map map) {
 std::string toLower(std::string_view s) { return mapChars(s, toLowerChar); }
 
 void toLowerInto(std::string_view s, std::string& out) {
-    out.clear();
+    // ASCII text (most of an appointment line) is folded in place through a pointer; the first
+    // other byte switches to the general path.
+    out.resize(s.size());
+    char* dst = out.data();
     std::size_t pos = 0;
+    while (pos < s.size()) {
+        const auto b = static_cast<unsigned char>(s[pos]);
+        if (b >= 0x80) {
+            break;
+        }
+        dst[pos] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
+        ++pos;
+    }
+    out.resize(pos);
     while (pos < s.size()) {
         const auto b = static_cast<unsigned char>(s[pos]);
         if (b < 0x80) {

@@ -60,6 +60,11 @@ std::string decode(std::string_view bytes) {
 std::string encode(std::string_view utf8Text) {
     std::string out;
     out.reserve(utf8Text.size());
+    encodeAppend(utf8Text, out);
+    return out;
+}
+
+void encodeAppend(std::string_view utf8Text, std::string& out) {
     std::size_t pos = 0;
     while (pos < utf8Text.size()) {
         std::size_t end = pos;
@@ -71,12 +76,20 @@ std::string encode(std::string_view utf8Text) {
             pos = end;
             continue;
         }
+        // Latin-1 letters (umlauts, ß) are two-byte sequences starting C2 or C3: one byte each.
+        const auto b = static_cast<unsigned char>(utf8Text[pos]);
+        if ((b == 0xC3 || (b == 0xC2 && pos + 1 < utf8Text.size() &&
+                           static_cast<unsigned char>(utf8Text[pos + 1]) >= 0xA0)) &&
+            pos + 1 < utf8Text.size() && (static_cast<unsigned char>(utf8Text[pos + 1]) & 0xC0) == 0x80) {
+            out.push_back(static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(utf8Text[pos + 1]) & 0x3F)));
+            pos += 2;
+            continue;
+        }
         const std::size_t before = pos;
         const char32_t cp = utf8::nextCodePoint(utf8Text, pos);
         const int byte = (cp == U'\uFFFD' && pos == before + 1) ? -1 : fromUnicode(cp);
         out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
     }
-    return out;
 }
 
 }  // namespace common::cp1252

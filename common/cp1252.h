@@ -13,6 +13,8 @@ std::string decode(std::string_view bytes);
 // UTF-8 to Windows-1252 bytes. A character that has no byte becomes "?"; malformed UTF-8 bytes
 // become "?" as well.
 std::string encode(std::string_view utf8);
+// encode, appending to out.
+void encodeAppend(std::string_view utf8, std::string& out);
 
 // The Unicode character of one byte.
 char32_t toUnicode(unsigned char byte);

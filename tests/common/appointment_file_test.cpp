@@ -182,6 +182,25 @@ TEST(AppointmentFile, LoadsAndSavesWindows1252WithCrLf) {
     EXPECT_EQ(readBytes(file), bytes);
 }
 
+TEST(AppointmentFile, SaveOfManyRowsDropsEveryRepeatAndMatchesTheComposedText) {
+    // Enough rows to grow the duplicate table several times; every row comes back later in upper
+    // case and must be dropped, every other row kept in order.
+    std::vector<AppointmentRecord> rows;
+    for (int i = 0; i < 5000; ++i) {
+        rows.push_back(AppointmentRecord{"2025-01-01", "", "Mi", "1Q", "01KW", "Notiz äö " + std::to_string(i)});
+    }
+    for (int i = 0; i < 5000; i += 2) {
+        rows.push_back(AppointmentRecord{"2025-01-01", "", "MI", "1q", "01kw", "NOTIZ ÄÖ " + std::to_string(i)});
+    }
+    TempDir dir;
+    const auto saved = saveAppointmentFile(dir / "zindor.txt", rows);
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(*saved, 5000u);
+    const auto composed = composeAppointments(rows);
+    EXPECT_EQ(composed.lines, 5000u);
+    EXPECT_EQ(readBytes(dir / "zindor.txt"), cp1252::encode(composed.text));
+}
+
 TEST(AppointmentFile, MissingFileIsAnEmptyList) {
     TempDir dir;
     const auto loaded = loadAppointmentFile(dir / "zindor.txt", LoadOptions{});
