@@ -113,11 +113,18 @@ std::optional<AppointmentRecord> LineReader::read(std::string_view line) {
     return row;
 }
 
-LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& options) {
+namespace {
+
+LoadResult parseLines(std::string_view text, const LoadOptions& options, bool decode) {
     LoadResult result;
-    result.rows.reserve(static_cast<std::size_t>(std::count(utf8Text.begin(), utf8Text.end(), '\r')) + 1);
+    result.rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
     LineReader reader(options.entryYear);
-    forEachLine(utf8Text, [&](std::string_view line) {
+    std::string decoded;
+    forEachLine(text, [&](std::string_view line) {
+        if (decode && std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
+            decoded = cp1252::decode(line);
+            line = decoded;
+        }
         if (auto row = reader.read(line)) {
             result.rows.push_back(std::move(*row));
             if (options.every100Rows && result.rows.size() % 100 == 0 && !options.every100Rows(result.rows.size())) {
@@ -131,17 +138,27 @@ LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& optio
     return result;
 }
 
+}  // namespace
+
+LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& options) {
+    return parseLines(utf8Text, options, false);
+}
+
+LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options) {
+    return parseLines(cp1252Bytes, options, true);
+}
+
 Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const LoadOptions& options) {
-    auto text = readTextFile(path);
-    if (!text) {
-        return text.status();
+    auto bytes = readFileBytes(path);
+    if (!bytes) {
+        return bytes.status();
     }
-    if (!text->has_value()) {
+    if (!bytes->has_value()) {
         LoadResult empty;
         empty.fileMissing = true;
         return empty;
     }
-    return parseAppointments(**text, options);
+    return parseAppointmentBytes(**bytes, options);
 }
 
 bool appendWrittenLine(const AppointmentRecord& row, std::string& out) {

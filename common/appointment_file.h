@@ -56,6 +56,10 @@ struct LoadOptions {
 // Parses the text of an appointment file (already decoded to UTF-8).
 LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& options);
 
+// Parses the raw Windows-1252 bytes of an appointment file; a line is decoded only when it holds a
+// byte above 127, so a mostly ASCII file is never copied as a whole.
+LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options);
+
 // Reads the appointment file; a missing file is an empty list with fileMissing set.
 Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const LoadOptions& options);
 
