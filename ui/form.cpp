@@ -1,1 +1,153 @@
 #include "ui/form.h"
+
+#include "ui/menu.h"
+
+namespace ui {
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+Control* Form::find(std::string_view name, int index) const {
+    for (Control* c : controls_) {
+        if (c->name() == name && c->index() == index) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+void Form::Load() {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    if (onLoad) {
+        onLoad();
+    }
+}
+
+void Form::Show() {
+    Load();
+    if (!loaded_) {
+        return;  // the load handler unloaded the form again
+    }
+    visible = true;
+    activate();
+}
+
+void Form::Hide() {
+    visible = false;
+    activated_ = false;
+}
+
+bool Form::Unload(int mode) {
+    if (!loaded_) {
+        visible = false;
+        return true;
+    }
+    int cancel = 0;
+    if (onQueryUnload) {
+        onQueryUnload(cancel, mode);
+    }
+    if (cancel != 0) {
+        return false;
+    }
+    if (onUnload) {
+        onUnload(cancel);
+    }
+    if (cancel != 0) {
+        return false;
+    }
+    loaded_ = false;
+    visible = false;
+    activated_ = false;
+    return true;
+}
+
+void Form::activate() {
+    if (activated_ || !loaded_) {
+        return;
+    }
+    activated_ = true;
+    if (onActivate) {
+        onActivate();
+    }
+}
+
+void Form::deactivate() {
+    if (!activated_) {
+        return;
+    }
+    activated_ = false;
+    if (onDeactivate) {
+        onDeactivate();
+    }
+}
+
+void Form::resized(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    if (onResize) {
+        onResize();
+    }
+}
+
+void Form::Refresh() {
+    if (host_ != nullptr) {
+        host_->repaintNow();
+    }
+}
+
+void Form::PopupMenu(Menu& menu, int defaultItem) {
+    lastPopup_ = &menu;
+    menu.defaultItem = defaultItem;
+    if (host_ != nullptr) {
+        host_->popupMenu(menu, defaultItem);
+    }
+}
+
+void Form::setActiveControl(Control* control) {
+    activeControl_ = control;
+    ++focusStamp_;
+}
+
+void Form::focusChangedTo(Control* control) {
+    if (control == activeControl_) {
+        return;
+    }
+    Control* previous = activeControl_;
+    activeControl_ = control;
+    if (previous != nullptr) {
+        previous->lostFocus();
+    }
+    if (control != nullptr) {
+        control->gotFocus();
+    }
+}
+
+int Form::keyDownFrom(Control* target, int keyCode, int shift) {
+    if (keyPreview && onKeyDown) {
+        onKeyDown(keyCode, shift);
+    }
+    if (keyCode != 0 && target != nullptr) {
+        target->keyDown(keyCode, shift);
+    } else if (keyCode != 0 && !keyPreview && onKeyDown) {
+        onKeyDown(keyCode, shift);
+    }
+    return keyCode;
+}
+
+int Form::keyUpFrom(Control* target, int keyCode, int shift) {
+    if (keyPreview && onKeyUp) {
+        onKeyUp(keyCode, shift);
+    }
+    if (keyCode != 0 && target != nullptr) {
+        target->keyUp(keyCode, shift);
+    } else if (keyCode != 0 && !keyPreview && onKeyUp) {
+        onKeyUp(keyCode, shift);
+    }
+    return keyCode;
+}
+
+void Form::registerControl(Control& control) { controls_.push_back(&control); }
+
+}  // namespace ui

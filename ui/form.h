@@ -1,29 +1,158 @@
 #pragma once
-// The window of a presentation model: caption, size and visibility as the system sets them.
-// Sizes are twips (15 per pixel at 96 dpi), as in the window layouts of the system.
+// A window of the system as a presentation model: caption, place and size in twips, state and
+// the form-level events, plus the list of its controls. Window models derive from Form and own
+// their controls as members named like the system names them:
+//
+//   class Splash : public ui::Form {
+//   public:
+//       Splash() : ui::Form("frmSplash") { lblDatum.onClick = [this] { Unload(); }; }
+//       ui::Label lblDatum{this, "lblDatum"};
+//   };
+//
+// Nothing here needs a display: tests drive a form through its methods and events and read its
+// controls; the binder (ui/qt) shows it.
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/color.h"
+#include "ui/control.h"
+#include "ui/events.h"
 
 namespace ui {
 
-constexpr int kTwipsPerPixel = 15;
+class Menu;
+
+// Why a form is asked to close (the system's unload modes).
+constexpr int kUnloadFromControlMenu = 0;  // the close box
+constexpr int kUnloadFromCode = 1;
+constexpr int kUnloadAppWindows = 2;  // the session ends
+constexpr int kUnloadTaskManager = 3;
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// What a form needs from the window that shows it; set by the binder, absent in tests.
+class FormHostLink {
+public:
+    virtual ~FormHostLink() = default;
+    // Shows the menu at the pointer; runs the chosen item's click before returning.
+    virtual void popupMenu(Menu& menu, int defaultItem) = 0;
+    // Paints the window at once (before a long step).
+    virtual void repaintNow() = 0;
+};
 
 class Form {
 public:
-    explicit Form(std::string name) : name(std::move(name)) {}
+    explicit Form(std::string name);
     virtual ~Form() = default;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    const std::string name;
+    const std::string& name() const { return name_; }
+
     std::string caption;
     int left = 0;
     int top = 0;
-    int width = 9600;   // twips
-    int height = 7200;  // twips
+    int width = 9600;   // inner width in twips (the scale width)
+    int height = 7200;  // inner height in twips (the scale height)
     bool visible = false;
+    WindowState windowState = WindowState::Normal;
+    // The form sees every key before the control that has the focus.
+    bool keyPreview = false;
+    std::string tag;
+    Color backColor = kButtonFace;
+    // Without border and title bar (splash windows).
+    bool borderless = false;
+    bool showInTaskbar = true;
+    // Centred on the screen when first shown.
+    bool centered = false;
+    bool topMost = false;
+    int opacity = 255;  // 255 = opaque
+    int mousePointer = kDefaultPointer;
+    // Picture name of the window icon.
+    std::string icon;
 
-    // Called when the window is about to close; returning false keeps it open.
-    virtual bool Form_QueryUnload() { return true; }
+    // The screen size in twips (the binder sets the real one).
+    int screenWidth = 1920 * kTwipsPerPixel;
+    int screenHeight = 1080 * kTwipsPerPixel;
+
+    int scaleWidth() const { return width; }
+    int scaleHeight() const { return height; }
+
+    // Every control of the form in the order they were constructed (later ones lie on top).
+    const std::vector<Control*>& controls() const { return controls_; }
+    // The control with this name (and index for a control array), or nullptr.
+    Control* find(std::string_view name, int index = -1) const;
+
+    // Lifetime. Load runs onLoad once; Show loads, makes the form visible and activates it;
+    // Unload asks onQueryUnload and onUnload and, unless one cancels, unloads and hides it.
+    bool loaded() const { return loaded_; }
+    void Load();
+    void Show();
+    void Hide();
+    bool Unload(int mode = kUnloadFromCode);
+    // The binder and tests: the window gained or lost activation.
+    void activate();
+    void deactivate();
+    // The binder: the window's inner size changed (runs onResize).
+    void resized(int newWidth, int newHeight);
+
+    // Brings the window in front of others (the binder raises it after the handler).
+    void BringToFront() { ++foregroundStamp_; }
+    unsigned long foregroundStamp() const { return foregroundStamp_; }
+    // Paints the window at once.
+    void Refresh();
+    // Shows a pop-up menu; defaultItem is the index of the preselected (bold) item, -1 none.
+    void PopupMenu(Menu& menu, int defaultItem = -1);
+    // The last menu popped up without a host (tests).
+    Menu* lastPopupMenu() const { return lastPopup_; }
+
+    Control* activeControl() const { return activeControl_; }
+    // Focus set by the model; the binder gives the widget the focus when the stamp changed.
+    void setActiveControl(Control* control);
+    unsigned long focusStamp() const { return focusStamp_; }
+    // The binder reports a focus change made by the user (runs lostFocus/gotFocus).
+    void focusChangedTo(Control* control);
+
+    void setHostLink(FormHostLink* link) { host_ = link; }
+    FormHostLink* hostLink() const { return host_; }
+
+    std::function<void()> onLoad;
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+    std::function<void()> onResize;
+    std::function<void(int& cancel, int unloadMode)> onQueryUnload;
+    std::function<void(int& cancel)> onUnload;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(const MouseArgs&)> onMouseDown;
+    std::function<void(const MouseArgs&)> onMouseMove;
+    std::function<void(const MouseArgs&)> onMouseUp;
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+    // A key as the window receives it: the form first when keyPreview is on, then the control
+    // with the focus (unless the form set the key code to 0). Returns the remaining key code.
+    int keyDownFrom(Control* target, int keyCode, int shift);
+    int keyUpFrom(Control* target, int keyCode, int shift);
+
+    // Used by Control.
+    void registerControl(Control& control);
+    unsigned long nextZOrderStamp() { return ++zOrderCounter_; }
+
+private:
+    std::string name_;
+    std::vector<Control*> controls_;
+    bool loaded_ = false;
+    bool activated_ = false;
+    Control* activeControl_ = nullptr;
+    unsigned long focusStamp_ = 0;
+    unsigned long foregroundStamp_ = 0;
+    unsigned long zOrderCounter_ = 0;
+    Menu* lastPopup_ = nullptr;
+    FormHostLink* host_ = nullptr;
 };
 
 }  // namespace ui

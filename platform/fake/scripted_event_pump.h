@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "platform/event_pump.h"
 
@@ -23,7 +24,11 @@ public:
         }
     }
 
+    // Pauses are recorded, not waited.
+    void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+
     std::size_t inputPendingCalls = 0;
+    std::vector<int> sleeps;
     std::size_t processEventsCalls = 0;
 
 private:

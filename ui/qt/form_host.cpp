@@ -5,7 +5,7 @@
 namespace ui::qt {
 
 FormHost::FormHost(ui::Form& form, QWidget* parent) : QWidget(parent), form_(form) {
-    setObjectName(QString::fromStdString(form.name));
+    setObjectName(QString::fromStdString(form.name()));
     syncFromModel();
 }
 
@@ -16,8 +16,7 @@ void FormHost::syncFromModel() {
 }
 
 void FormHost::closeEvent(QCloseEvent* event) {
-    if (form_.Form_QueryUnload()) {
-        form_.visible = false;
+    if (form_.Unload(ui::kUnloadFromControlMenu)) {
         event->accept();
     } else {
         event->ignore();

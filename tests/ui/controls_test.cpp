@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "ui/controls.h"
+
+namespace {
+
+class TestForm : public ui::Form {
+public:
+    TestForm() : ui::Form("TestForm") {
+        Text1.onChange = [this] { log += "change(" + Text1.text() + ")"; };
+        Text1.onKeyUp = [this](int& key, int) { log += "text-key" + std::to_string(key); };
+        onKeyUp = [this](int& key, int shift) {
+            log += "form-key" + std::to_string(key) + "/" + std::to_string(shift) + ";";
+            if (key == ui::key::F11) {
+                key = 0;
+            }
+        };
+        onQueryUnload = [this](int& cancel, int mode) {
+            log += "query" + std::to_string(mode) + ";";
+            cancel = refuseClose ? 1 : 0;
+        };
+        onLoad = [this] { log += "load;"; };
+        onActivate = [this] { log += "activate;"; };
+    }
+    ui::Frame Frame1{this, "Frame1"};
+    ui::TextBox Text1{this, "Text1"};
+    ui::ControlArray<ui::Image> MSymbol1{this, "MSymbol1", 1, 3};
+    std::string log;
+    bool refuseClose = false;
+};
+
+TEST(Form, ControlsRegisterInOrderAndAreFoundByNameAndIndex) {
+    TestForm f;
+    ASSERT_EQ(f.controls().size(), 5u);
+    EXPECT_EQ(f.controls()[0], &f.Frame1);
+    EXPECT_EQ(f.find("MSymbol1", 2), &f.MSymbol1(2));
+    EXPECT_EQ(f.find("Text1"), &f.Text1);
+    EXPECT_EQ(f.find("Nichts"), nullptr);
+    EXPECT_THROW(f.Text1.setContainer(f.Text1), std::logic_error);
+    f.MSymbol1(1).setContainer(f.Frame1);
+    f.Frame1.visible = false;
+    EXPECT_FALSE(f.MSymbol1(1).visibleOnForm());
+    EXPECT_TRUE(f.MSymbol1(2).visibleOnForm());
+}
+
+TEST(Form, KeyPreviewLetsTheFormSeeAndSwallowKeysFirst) {
+    TestForm f;
+    f.keyPreview = true;
+    f.keyUpFrom(&f.Text1, 65, ui::kCtrlMask);
+    f.keyUpFrom(&f.Text1, ui::key::F11, 0);
+    EXPECT_EQ(f.log, "form-key65/2;text-key65form-key122/0;");
+}
+
+TEST(Form, ShowLoadsOnceAndUnloadCanBeCancelled) {
+    TestForm f;
+    f.Show();
+    f.Hide();
+    f.Show();
+    EXPECT_EQ(f.log, "load;activate;activate;");
+    f.refuseClose = true;
+    EXPECT_FALSE(f.Unload(ui::kUnloadFromControlMenu));
+    EXPECT_TRUE(f.loaded());
+    f.refuseClose = false;
+    EXPECT_TRUE(f.Unload());
+    EXPECT_FALSE(f.loaded());
+    EXPECT_FALSE(f.visible);
+    EXPECT_EQ(f.log, "load;activate;activate;query0;query1;");
+}
+
+TEST(TextBox, SettingTheTextRaisesChangeOnlyWhenItDiffers) {
+    TestForm f;
+    f.Text1.setText("2025-05-02");
+    f.Text1.setText("2025-05-02");
+    EXPECT_EQ(f.log, "change(2025-05-02)");
+}
+
+TEST(TextBox, SelectionCountsCharactersNotBytes) {
+    TestForm f;
+    f.Text1.setText("Über Größe");
+    f.Text1.selStart = 5;
+    f.Text1.selLength = 4;
+    EXPECT_EQ(f.Text1.selText(), "Größ");
+    f.Text1.setSelText("Maß");
+    EXPECT_EQ(f.Text1.text(), "Über Maße");
+    EXPECT_EQ(f.Text1.selStart, 8);
+    f.Text1.selStart = 99;
+    EXPECT_EQ(f.Text1.cursor(), 9);
+}
+
+TEST(StringList, SortedListsOrderIgnoringCaseWhenRead) {
+    ui::StringList list;
+    list.setSorted(true);
+    for (const char* s : {"b", "A", "ä", "C"}) {
+        list.add(s);
+    }
+    EXPECT_EQ(list.text(0), "A");
+    EXPECT_EQ(list.text(1), "b");
+    EXPECT_EQ(list.text(2), "C");
+    EXPECT_EQ(list.indexOf("ä"), 3);
+    EXPECT_EQ(list.text(7), "");
+}
+
+TEST(ComboBox, ChoosingAnItemSetsTheTextAndRaisesClick) {
+    ui::Form f("f");
+    ui::ComboBox combo(&f, "Combo4");
+    int clicks = 0;
+    combo.onClick = [&] { ++clicks; };
+    combo.AddItem("Jahr");
+    combo.AddItem("Mai");
+    combo.setListIndex(1);
+    combo.setListIndex(5);  // out of range: nothing happens
+    EXPECT_EQ(combo.text(), "Mai");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(FileListBox, PatternsMatchIgnoringCase) {
+    struct Case {
+        const char* name;
+        const char* patterns;
+        bool match;
+    };
+    for (const Case& c : {Case{"Zindor.TXT", "*.txt", true}, Case{"kalender.htm", "*.txt;*.htm", true},
+                          Case{"a.html", "*.htm", false}, Case{"x", "*.*", true}, Case{"b1.wav", "b?.wav", true}}) {
+        EXPECT_EQ(ui::matchesFilePattern(c.name, c.patterns), c.match) << c.name << " " << c.patterns;
+    }
+}
+
+TEST(RichTextBox, SelectionColourMarksTheSelectedRange) {
+    ui::Form f("f");
+    ui::RichTextBox box(&f, "Texteditor");
+    box.setText("2025-05-02\tTermin");
+    box.selStart = 0;
+    box.selLength = 7;
+    box.setSelColor(ui::kRed);
+    ASSERT_EQ(box.runs().size(), 1u);
+    EXPECT_EQ(box.runs()[0], (ui::TextRun{0, 7, ui::kRed, false, 0}));
+    box.userEdited("neu", 3);
+    EXPECT_TRUE(box.runs().empty());
+}
+
+TEST(Color, ValuesAreBlueGreenRed) {
+    EXPECT_EQ(ui::rgb(31, 11, 143), 0x8F0B1Fu);
+    EXPECT_EQ(ui::rgb(255, 128, 128), 0x8080FFu);  // the refused address box
+    EXPECT_EQ(ui::resolveColor(ui::kYellow), 0x00FFFFu);
+    EXPECT_EQ(ui::resolveColor(ui::kButtonFace), ui::rgb(240, 240, 240));
+}
+
+}  // namespace

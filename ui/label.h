@@ -1,0 +1,29 @@
+#pragma once
+// A label: a caption in a colour and font, opaque or transparent over what lies behind it.
+#include <string>
+
+#include "ui/color.h"
+#include "ui/control.h"
+#include "ui/font.h"
+
+namespace ui {
+
+enum class BackStyle { Transparent = 0, Opaque = 1 };
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+
+class Label : public Control {
+public:
+    Label(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Label, std::move(name), index) {}
+
+    std::string caption;
+    Color foreColor = kButtonText;
+    Color backColor = kButtonFace;
+    BackStyle backStyle = BackStyle::Opaque;
+    Font font;
+    Alignment alignment = Alignment::Left;
+    bool autoSize = false;
+    bool wordWrap = false;
+    bool border = false;
+};
+
+}  // namespace ui
