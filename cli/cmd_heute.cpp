@@ -1,0 +1,77 @@
+// zindor heute: what the alarm program lists for "now" (--jetzt): today's and tomorrow's rows with
+// their check marks, the next appointment and its four alarm times.
+#include <ostream>
+
+#include "alarm/watcher/duration_text.h"
+#include "alarm/watcher/watcher.h"
+#include "cli/command.h"
+#include "common/date_format.h"
+#include "common/date_math.h"
+#include "common/date_parse.h"
+
+namespace {
+
+void printRows(std::string& out, const std::vector<pendix::ListRow>& rows) {
+    for (const auto& row : rows) {
+        out += row.checked ? "[x]" : "[ ]";
+        for (const auto& cell : row.cells) {
+            out += '\t';
+            out += cell;
+        }
+        out += '\n';
+    }
+}
+
+// "Alarm: 2025-05-02 09:00 (60), 09:30 (30), 09:45 (15), 10:00 (0)"; the date is repeated only
+// when it changes (an alarm before midnight for an appointment after it).
+std::string alarmLine(const common::DateTime& next) {
+    std::string line = "Alarm:";
+    std::string lastDate;
+    for (const int lead : {60, 30, 15, 0}) {
+        const auto when = pendix::addSeconds(next, -60LL * lead);
+        const std::string date = common::formatYmd(when.date);
+        line += lastDate.empty() ? " " : ", ";
+        if (date != lastDate) {
+            line += date + " ";
+            lastDate = date;
+        }
+        line += common::formatHhNn(when.time) + " (" + std::to_string(lead) + ")";
+    }
+    return line;
+}
+
+int heute(cli::Context& ctx) {
+    const auto args = cli::parseArgs(ctx.args, {});
+    if (!args.error.empty()) {
+        return ctx.fail(args.error);
+    }
+    if (!args.positional.empty()) {
+        return ctx.fail("Zu viele Argumente: zindor heute");
+    }
+    const common::DateTime now = ctx.clock.now();
+    pendix::Watcher watcher(ctx.settings, ctx.folder, ctx.folder);
+    watcher.tick(now);
+
+    std::string out = "Heute: " + common::formatDdd(now.date) + " " + common::formatYmd(now.date) + "\n";
+    printRows(out, watcher.today());
+    const auto tomorrow = common::addDays(now.date, 1);
+    out += "Morgen: " + common::formatDdd(tomorrow) + " " + common::formatYmd(tomorrow) + "\n";
+    printRows(out, watcher.tomorrow());
+    const auto& next = watcher.next();
+    const auto stamp = common::parseDateTime(next.stamp);
+    if (stamp) {
+        out += "Nächster Termin: " + next.stamp + "  " + next.caption + "\n";
+        out += alarmLine(*stamp) + "\n";
+    } else {
+        out += "Nächster Termin: keiner\n";
+    }
+    ctx.out << out;
+    return 0;
+}
+
+}  // namespace
+
+ZINDOR_COMMAND("heute", "heute",
+               "Zeigt, was der Wecker jetzt (--jetzt) anzeigt: die Termine von heute und morgen ([x] = vorbei), "
+               "den nächsten Termin und seine vier Weckzeiten (60, 30, 15 und 0 Minuten vorher).",
+               heute);
