@@ -1,0 +1,113 @@
+#include "platform/qt/qt_desktop.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <system_error>
+
+namespace platform::qt {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qp(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+}  // namespace
+
+std::string QtClipboard::text() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
+
+void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+
+bool QtClipboard::savePicture(const std::filesystem::path& file) {
+    const QImage image = QGuiApplication::clipboard()->image();
+    return !image.isNull() && image.save(qp(file), "BMP");
+}
+
+bool QtShell::start(const std::filesystem::path& program, const std::vector<std::string>& arguments, ShowMode,
+                    const std::filesystem::path& workingDir) {
+    QStringList args;
+    for (const auto& a : arguments) {
+        args << qs(a);
+    }
+    return QProcess::startDetached(qp(program), args, qp(workingDir));
+}
+
+bool QtShell::open(const std::string& pathOrUrl) {
+    const QString s = qs(pathOrUrl);
+    const QUrl url = s.contains(QStringLiteral("://")) || s.startsWith(QStringLiteral("mailto:"))
+                         ? QUrl(s)
+                         : QUrl::fromLocalFile(s);
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtShell::showInFileManager(const std::filesystem::path& path, bool) {
+    // The freedesktop file manager interface selects the file; without it the folder opens.
+    const QString uri = QUrl::fromLocalFile(qp(path)).toString();
+    if (QProcess::execute(QStringLiteral("dbus-send"),
+                          {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                           QStringLiteral("--dest=org.freedesktop.FileManager1"),
+                           QStringLiteral("/org/freedesktop/FileManager1"),
+                           QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+                           QStringLiteral("array:string:") + uri, QStringLiteral("string:")}) == 0) {
+        return true;
+    }
+    std::error_code ec;
+    const auto folder = std::filesystem::is_directory(path, ec) ? path : path.parent_path();
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qp(folder)));
+}
+
+bool QtShell::openInTextEditor(const std::filesystem::path& file) {
+    const QString visual = qEnvironmentVariable("VISUAL");
+    if (!visual.isEmpty()) {
+        QStringList parts = QProcess::splitCommand(visual);
+        if (!parts.isEmpty()) {
+            const QString program = parts.takeFirst();
+            parts << qp(file);
+            if (QProcess::startDetached(program, parts)) {
+                return true;
+            }
+        }
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qp(file)));
+}
+
+std::filesystem::path QtSpecialFolders::path(SpecialFolder folder, bool create) {
+    QString p;
+    switch (folder) {
+        case SpecialFolder::Desktop:
+            p = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+            break;
+        case SpecialFolder::Programs:
+        case SpecialFolder::StartMenu:
+            p = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+            break;
+        case SpecialFolder::Startup:
+            p = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+            break;
+        case SpecialFolder::Favorites:
+            p = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                QStringLiteral("/zindor/Favoriten");
+            break;
+        case SpecialFolder::MyDocuments:
+            p = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            break;
+        case SpecialFolder::Temp:
+            p = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+            break;
+    }
+    if (p.isEmpty()) {
+        return {};
+    }
+    if (create) {
+        QDir().mkpath(p);
+    }
+    return std::filesystem::path(p.toStdString());
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,39 @@
+#pragma once
+// The instance registry for this user: a program's slot is a lock file in the runtime folder
+// (a crashed holder's lock counts as free); a published window is a local socket named after its
+// caption, so another process finds it by the exact caption and can ask it to come to the front.
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <map>
+#include <memory>
+
+#include "platform/instance_registry.h"
+
+namespace platform::qt {
+
+class QtInstanceRegistry final : public QObject, public InstanceRegistry {
+public:
+    QtInstanceRegistry();
+    ~QtInstanceRegistry() override;
+
+    bool claim(const std::string& program) override;
+    bool isRunning(const std::string& program) override;
+    void publishWindow(const std::string& caption, std::function<void()> onActivate) override;
+    bool findWindow(const std::string& caption) override;
+    bool activateWindow(const std::string& caption) override;
+
+    // The socket name of a caption (exposed for tests).
+    static QString socketName(const std::string& caption);
+
+private:
+    QString lockPath(const std::string& program) const;
+    bool send(const std::string& caption, const QByteArray& message);
+
+    std::map<std::string, std::unique_ptr<QLockFile>> held_;
+    std::unique_ptr<QLocalServer> server_;
+    std::string published_;
+    std::function<void()> onActivate_;
+};
+
+}  // namespace platform::qt
