@@ -1,0 +1,67 @@
+#pragma once
+// The year calendar page kalender.htm: one table per month, one row per day with its weekday,
+// week labels, the day's appointments and holidays, timer bells, waste-collection markers,
+// period bars, and for today the sun times. Painted with the colours of farben.txt and,
+// optionally, the prepared background picture.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/appointment_record.h"
+#include "common/date_types.h"
+#include "common/result.h"
+#include "common/settings_store.h"
+#include "common/version.h"
+#include "platform/event_pump.h"
+
+namespace zudevav {
+
+inline constexpr std::string_view kAbbruchZeile = "Abgebrochen...durch Tastatur. Neu einlesen mit [F4]</table>";
+inline constexpr std::string_view kKalenderTitel = "Aktualisiere Kalender. Bitte warten ...";
+
+struct KalenderEingaben {
+    std::filesystem::path datenordner;
+    common::Date auswahl{};  // the entry bar's date: the year (or month) shown and the selected day
+    common::Date heute{};
+    bool mitTerminen = true;  // false: "Kalender ohne Termine", no entries, nothing marked
+    std::string version = common::kVersion;  // "major.minor.revision" of the footer
+};
+
+// What the window provides while the page is written; every member may be left empty.
+struct KalenderUmgebung {
+    // The window caption: replaced, or text appended (a dot for every second row).
+    std::function<void(std::string_view)> titelSetzen;
+    std::function<void(std::string_view)> titelAnhaengen;
+    // Every 100 rows pending window events run, then the cancel flag (Esc) is read. The flag is
+    // cleared when a run starts.
+    platform::EventPump* ereignisse = nullptr;
+    bool* abgebrochen = nullptr;
+    // The birthday sound (clip 6) when today's entries hold a yearly entry ("*").
+    std::function<void()> geburtstagsklang;
+    // Prepares ~Bildhintergrund.bmp and returns its path (HintergrundVorbereiten); when empty the
+    // picture entry of farben.txt is used as it stands.
+    std::function<std::string()> hintergrundVorbereiten;
+};
+
+struct KalenderErgebnis {
+    std::filesystem::path seite;  // kalender.htm
+    bool geschrieben = false;     // the complete page was written
+    bool abgebrochen = false;     // Esc: the page ends with the abort line, Geändert is not saved
+    bool zeitraumOffen = false;   // periods still open after 31 December
+    common::Status status;        // a failed write (the old page stays)
+};
+
+// Writes kalender.htm from the list rows (as the list loader holds them, holidays inserted) and
+// saves the selected date under Geändert. The rows are ignored when mitTerminen is false.
+KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>& rows, const KalenderEingaben& eingaben,
+                                   common::SettingsStore& settings, KalenderUmgebung& umgebung);
+
+// The same after loading the data folder's appointment file as the list loader does (yearly
+// entries moved into the selected year, holidays inserted when the year has fewer than five).
+// Loading honours the cancel flag every 100 lines.
+KalenderErgebnis KalenderAusDateiErstellen(const KalenderEingaben& eingaben, common::SettingsStore& settings,
+                                           KalenderUmgebung& umgebung);
+
+}  // namespace zudevav
