@@ -1,0 +1,47 @@
+#pragma once
+// Golden pages of the search, help and link-page tests under tests/data/<subsystem>/. The data
+// folder's path inside a page is replaced by "@ORDNER@/" so the files do not depend on the
+// temporary folder. Regenerate after an intended change:
+//   ZINDOR_REGENERATE_GOLDEN=1 ctest -R "search|help|web"
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace seiten_test {
+
+inline std::string OhneOrdner(std::string page, const std::filesystem::path& folder) {
+    const std::string from = folder.string() + "/";
+    for (std::size_t pos = page.find(from); pos != std::string::npos; pos = page.find(from, pos)) {
+        page.replace(pos, from.size(), "@ORDNER@/");
+    }
+    return page;
+}
+
+// Compares the bytes with tests/data/<relative>, or rewrites it when ZINDOR_REGENERATE_GOLDEN=1.
+inline void ExpectGolden(const std::string& relative, const std::string& bytes) {
+    const auto file = testing_support::dataFile(relative);
+    const char* regenerate = std::getenv("ZINDOR_REGENERATE_GOLDEN");
+    if (regenerate != nullptr && std::string(regenerate) == "1") {
+        testing_support::writeBytes(file, bytes);
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(file)) << "missing golden file " << file;
+    const std::string expected = testing_support::readBytes(file);
+    if (expected == bytes) {
+        return;
+    }
+    std::size_t pos = 0;
+    while (pos < expected.size() && pos < bytes.size() && expected[pos] == bytes[pos]) {
+        ++pos;
+    }
+    const std::size_t nl = expected.rfind('\n', pos);
+    const std::size_t start = nl == std::string::npos ? 0 : nl + 1;
+    ADD_FAILURE() << relative << " differs at byte " << pos << "\nexpected: " << expected.substr(start, 200)
+                  << "\nactual:   " << bytes.substr(start, 200);
+}
+
+}  // namespace seiten_test

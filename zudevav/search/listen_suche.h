@@ -1,0 +1,50 @@
+#pragma once
+// The search over an appointment list (the list of all appointments or the period list): every
+// row that contains a search word gets the hit icon and a sort key, the hits are sorted to the
+// top (latest date first) and counted.
+//
+//   Search text "Arzt Termin" over the notes "Zahnarzt" and "Arzttermin": both rows are hits, the
+//   second counts twice, the list reads "3 gefunden" and the Arzttermin row (if later) is on top.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/appointment_record.h"
+#include "platform/event_pump.h"
+
+namespace zudevav::suche {
+
+// The words of a list search: the search text split at every blank, so k blanks give k + 1
+// words; two blanks in a row or a blank at either end give an empty word, which matches every
+// row that has any text.
+std::vector<std::string> suchwoerter(std::string_view suchtext);
+
+struct ListenSuchergebnis {
+    // Input was waiting: the search stopped (the window calls Fehler); the rows keep their order,
+    // the rows looked at so far have their new sort key, nothing was sorted.
+    bool abgebrochen = false;
+    // Hits: a row counts once for every word it contains.
+    std::size_t trefferzahl = 0;
+    // After the sort, position i holds the row that was at position reihenfolge[i] (the window
+    // moves its row icons and colours along). Empty when the search was stopped.
+    std::vector<std::size_t> reihenfolge;
+    // By new position: the row contains a word and gets the hit icon; other rows keep theirs.
+    std::vector<bool> treffer;
+    // The status line: trefferzahl followed by " gefunden".
+    std::string pfad;
+    // No hit at all: the search field turns light red (&H8080FF).
+    bool feldRot = false;
+    // The row (1-based) to scroll into view: the one whose number equals the hit count.
+    std::size_t sichtbareZeile = 0;
+};
+
+// Searches the rows in list order. For each row the text of cells 0 to 6 (joined without
+// separator) is compared, ignoring case, with each word; cell 7 of a hit becomes cell 0 followed
+// by cell 1, of any other row empty. Then the rows are sorted descending by cell 7 (hits on top,
+// non-hits keep their order below). Waiting input (pump.inputPending, asked every 100 rows; input
+// that came before the search began does not count) stops the search.
+ListenSuchergebnis listeDurchsuchen(std::vector<common::AppointmentRecord>& zeilen, std::string_view suchtext,
+                                    platform::EventPump& pump);
+
+}  // namespace zudevav::suche

@@ -1,0 +1,31 @@
+#pragma once
+// Fast lower-casing and plain substring work for the searches. The folding is the same as
+// common::toLower (German letters included) but reuses a buffer and copies ASCII by table, so a
+// search over a million rows or a page of many megabytes stays quick. Folding never changes the
+// byte length, so positions in the folded text are positions in the original.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zudevav::suche {
+
+// out = the lower-cased UTF-8 text (out is overwritten).
+void foldUtf8(std::string_view text, std::string& out);
+// Appends the lower-cased UTF-8 text to out.
+void appendFoldedUtf8(std::string_view text, std::string& out);
+
+// out = the lower-cased Windows-1252 bytes, byte for byte (out is overwritten).
+void foldCp1252(std::string_view bytes, std::string& out);
+
+// Number of non-overlapping occurrences of needle, from left to right; 0 for an empty needle.
+std::size_t countOccurrences(std::string_view haystack, std::string_view needle);
+
+// Every non-overlapping occurrence of from (left to right, exact comparison) replaced by to.
+// An empty from leaves the text as it is.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// Position of the first "needle" in text from pos, comparing ASCII letters without regard to case
+// (needle must be lower-case ASCII); npos when missing.
+std::size_t findAsciiNoCase(std::string_view text, std::string_view needle, std::size_t pos = 0);
+
+}  // namespace zudevav::suche
