@@ -38,6 +38,7 @@ public:
     const T& operator*() const { return *value_; }
     T& operator*() { return *value_; }
     const T* operator->() const { return &*value_; }
+    T* operator->() { return &*value_; }
     const std::string& error() const { return status_.error(); }
     Status status() const { return ok() ? Status{} : status_; }
 

@@ -1,0 +1,82 @@
+// zindor liste [--datum DATUM] [--zeitraum T|W|M|J]: the period list for a date, as the calendar's
+// period view shows it, and the captions over it.
+#include <ostream>
+
+#include "cli/command.h"
+#include "common/appointment_file.h"
+#include "common/data_folder.h"
+#include "common/date_format.h"
+#include "zudevav/lists/period_view.h"
+#include "zudevav/lists/row_marking.h"
+
+namespace {
+
+int liste(cli::Context& ctx) {
+    const auto args = cli::parseArgs(ctx.args, {"datum", "zeitraum"});
+    if (!args.error.empty()) {
+        return ctx.fail(args.error);
+    }
+    if (!args.positional.empty()) {
+        return ctx.fail("Unerwartetes Argument: " + args.positional[0]);
+    }
+    const common::DateTime now = ctx.clock.now();
+    common::Date date = now.date;
+    if (const auto it = args.options.find("datum"); it != args.options.end()) {
+        const auto parsed = cli::parseDateArg(it->second);
+        if (!parsed) {
+            return ctx.fail("Ungültiges Datum: " + it->second + " (erwartet JJJJ-MM-TT oder TT.MM.JJJJ)");
+        }
+        date = *parsed;
+    }
+    zudevav::Period period = zudevav::Period::Tag;
+    if (const auto it = args.options.find("zeitraum"); it != args.options.end()) {
+        const std::string& p = it->second;
+        if (p == "T") {
+            period = zudevav::Period::Tag;
+        } else if (p == "W") {
+            period = zudevav::Period::Woche;
+        } else if (p == "M") {
+            period = zudevav::Period::Monat;
+        } else if (p == "J") {
+            period = zudevav::Period::Jahr;
+        } else {
+            return ctx.fail("Ungültiger Zeitraum: " + p + " (T, W, M oder J)");
+        }
+    }
+    const std::string text1 = common::formatYmd(date);
+    common::LoadOptions options;
+    options.entryYear = common::yearOf(date);
+    auto loaded = common::loadAppointmentFile(common::appointmentFile(ctx.folder), options);
+    if (!loaded) {
+        return ctx.fail(loaded.error());
+    }
+    auto period2 = zudevav::ZeitraumFiltern(loaded->rows, text1, period);
+    std::size_t upcoming = 0;
+    for (const auto& row : period2.rows) {
+        upcoming += zudevav::markRow(row, now, {}).upcoming ? 1 : 0;
+    }
+    if (period2.rows.empty()) {
+        period2.rows.push_back(zudevav::emptyPeriodPlaceholder());
+    }
+    std::string out;
+    for (const auto& row : period2.rows) {
+        for (std::size_t i = 0; i <= common::AppointmentRecord::kYears; ++i) {
+            if (i > 0) {
+                out.push_back('\t');
+            }
+            out.append(row.cell(i));
+        }
+        out.push_back('\n');
+    }
+    const auto captions = zudevav::periodCaptions(now.date, date, period);
+    out += captions.datum + "\n" + captions.heute + "\n" + zudevav::upcomingText(upcoming, period2.rows.size()) + "\n";
+    ctx.out << out;
+    return 0;
+}
+
+}  // namespace
+
+ZINDOR_COMMAND("liste", "liste [--datum DATUM] [--zeitraum T|W|M|J]",
+               "Zeigt die Termine des Tages, der Woche, des Monats oder des Jahres um DATUM wie die Zeitraumliste, "
+               "danach die Beschriftungen Datum, Heute und Pfad.",
+               liste);

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "tests/cli/cli_runner.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::runZindor;
+using testing_support::TempDir;
+
+TEST(ZindorListe, WeekOfADateWithTimerAndCaptions) {
+    TempDir dir;
+    testing_support::writeBytes(dir / "zindor.txt",
+                                "2025-04-30\t10:00\tMi\t2Q\t18KW\tBespr\xe4"
+                                "chung\r\n"
+                                "2025-05-04\t10:00\tSo\t2Q\t19KW\tN\xe4"
+                                "chste Woche\r\n"
+                                "Fr\t14:00\tFr\t-Q\t-KW\tFreitags\r\n");
+    const auto run = runZindor({"--ordner", dir.path().string(), "--jetzt", "2025-04-29T09:00", "liste", "--datum",
+                                "02.05.2025", "--zeitraum", "W"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "2025-04-30\t10:00\tMi\t2Q\t18KW\tBesprächung\t\n"
+              "Fr\t14:00\tFr\t-Q\t-KW\tFreitags\t\n"
+              "+0 Kalenderwoche\n"
+              "diese Woche\n"
+              "noch 1 von 2 Einträgen\n");
+}
+
+TEST(ZindorListe, EmptyDayShowsThePlaceholderAndBadInputIsRefused) {
+    TempDir dir;
+    const auto run = runZindor({"--ordner", dir.path().string(), "--jetzt", "2025-04-29T09:00", "liste"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "keine Einträge\t\t\t\t\t\t\n+0 Tage\nHeute\n\n");
+    EXPECT_EQ(runZindor({"liste", "--zeitraum", "X"}).exitCode, 1);
+    EXPECT_EQ(runZindor({"liste", "--datum", "30.02.2025"}).exitCode, 1);
+}
+
+}  // namespace
