@@ -3,7 +3,7 @@
 
 #include "common/version.h"
 #include "ui/form.h"
-#include "ui/qt/form_host.h"
+#include "ui/qt/form_binder.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
 
     ui::Form window("Pendix");
     window.caption = "Pendix";
-    window.visible = true;
-    ui::qt::FormHost host(window);
+    ui::qt::FormBinder binder(window);
+    window.Show();
+    binder.sync();
     return QApplication::exec();
 }

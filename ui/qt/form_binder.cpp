@@ -1,0 +1,418 @@
+#include "ui/qt/form_binder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "platform/qt/pictures.h"
+#include "platform/qt/qt_event_pump.h"
+#include "ui/menu.h"
+#include "ui/qt/adapter.h"
+#include "ui/qt/conversions.h"
+
+namespace ui::qt {
+
+namespace {
+std::vector<FormBinder*>& liveBinders() {
+    static std::vector<FormBinder*> binders;
+    return binders;
+}
+}  // namespace
+
+FormWindow::FormWindow(FormBinder& binder) : binder_(binder) { setMouseTracking(true); }
+
+void FormWindow::closeEvent(QCloseEvent* event) { binder_.windowClosing(event); }
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    binder_.windowResized();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        ui::Form& form = binder_.form();
+        binder_.run([&] {
+            if (isActiveWindow()) {
+                form.activate();
+            } else {
+                form.deactivate();
+            }
+        });
+    } else if (event->type() == QEvent::WindowStateChange) {
+        binder_.windowStateChanged();
+    }
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    const auto args = mouseArgsOf(*event, true);
+    ui::Form& form = binder_.form();
+    binder_.run([&] {
+        if (form.onMouseDown) {
+            form.onMouseDown(args);
+        }
+    });
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const auto args = mouseArgsOf(*event, true);
+    ui::Form& form = binder_.form();
+    binder_.run([&] {
+        if (form.onMouseUp) {
+            form.onMouseUp(args);
+        }
+        if (event->button() == Qt::LeftButton && form.onClick) {
+            form.onClick();
+        }
+    });
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    const auto args = mouseArgsOf(*event, false);
+    ui::Form& form = binder_.form();
+    binder_.run([&] {
+        if (form.onMouseMove) {
+            form.onMouseMove(args);
+        }
+    });
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent*) {
+    ui::Form& form = binder_.form();
+    binder_.run([&] {
+        if (form.onDblClick) {
+            form.onDblClick();
+        }
+    });
+}
+
+FormBinder::FormBinder(ui::Form& form) : form_(form), window_(new FormWindow(*this)) {
+    window_->setObjectName(qs(form.name()));
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (form.borderless) {
+        window_->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    } else if (!form.showInTaskbar) {
+        window_->setWindowFlags(Qt::Tool);
+    }
+    // Widgets are created in the controls' order (later ones on top), first in the window, then
+    // moved into their containers in the same order.
+    for (ui::Control* c : form.controls()) {
+        adapters_.push_back(makeAdapter(*this, *c, window_));
+    }
+    for (std::size_t i = 0; i < adapters_.size(); ++i) {
+        ui::Control* container = form.controls()[i]->container();
+        QWidget* w = adapters_[i]->widget();
+        if (container != nullptr && w != nullptr) {
+            if (QWidget* parent = widgetOf(*container)) {
+                w->setParent(parent);
+            }
+        }
+    }
+    form.setHostLink(this);
+    qApp->installEventFilter(this);
+    liveBinders().push_back(this);
+    platform::qt::QtEventPump::setBeforeProcessEvents([] { FormBinder::syncAll(); });
+    sync();
+}
+
+FormBinder::~FormBinder() {
+    auto& binders = liveBinders();
+    binders.erase(std::remove(binders.begin(), binders.end(), this), binders.end());
+    if (binders.empty()) {
+        platform::qt::QtEventPump::setBeforeProcessEvents({});
+    }
+    qApp->removeEventFilter(this);
+    form_.setHostLink(nullptr);
+    if (overrideCursor_) {
+        QApplication::restoreOverrideCursor();
+    }
+    adapters_.clear();
+    delete window_;
+}
+
+QWidget* FormBinder::widgetOf(const ui::Control& control) const {
+    const auto& controls = form_.controls();
+    for (std::size_t i = 0; i < controls.size() && i < adapters_.size(); ++i) {
+        if (controls[i] == &control) {
+            return adapters_[i]->widget();
+        }
+    }
+    return nullptr;
+}
+
+void FormBinder::syncAll() {
+    for (FormBinder* b : liveBinders()) {
+        b->sync();
+    }
+}
+
+void FormBinder::run(const std::function<void()>& handler) {
+    ++depth_;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", form_.name().c_str(), e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unknown failure\n", form_.name().c_str());
+    }
+    --depth_;
+    sync();
+}
+
+void FormBinder::sync() {
+    for (auto& a : adapters_) {
+        a->sync();
+    }
+    syncWindow();
+}
+
+void FormBinder::syncWindow() {
+    if (form_.caption != caption_) {
+        caption_ = form_.caption;
+        window_->setWindowTitle(qs(caption_));
+    }
+    if (form_.icon != icon_) {
+        icon_ = form_.icon;
+        window_->setWindowIcon(platform::qt::pictureIcon(icon_));
+    }
+    if (form_.opacity != opacity_) {
+        opacity_ = form_.opacity;
+        window_->setWindowOpacity(std::clamp(opacity_, 0, 255) / 255.0);
+    }
+    if (form_.topMost != topMost_) {
+        topMost_ = form_.topMost;
+        const bool wasVisible = window_->isVisible();
+        window_->setWindowFlag(Qt::WindowStaysOnTopHint, topMost_);
+        if (wasVisible) {
+            window_->show();
+        }
+    }
+    QPalette pal = window_->palette();
+    if (pal.color(QPalette::Window) != toQColor(form_.backColor)) {
+        pal.setColor(QPalette::Window, toQColor(form_.backColor));
+        window_->setPalette(pal);
+        window_->setAutoFillBackground(true);
+    }
+    const QSize size(px(form_.width), px(form_.height));
+    if (size != size_) {
+        size_ = size;
+        applyingSize_ = true;
+        window_->resize(size);
+        applyingSize_ = false;
+    }
+    const QPoint position(px(form_.left), px(form_.top));
+    if (position != position_ && shownOnce_ && !form_.centered) {
+        position_ = position;
+        window_->move(position);
+    }
+    if (form_.mousePointer != pointer_) {
+        pointer_ = form_.mousePointer;
+        if (overrideCursor_) {
+            QApplication::restoreOverrideCursor();
+            overrideCursor_ = false;
+        }
+        if (pointer_ == ui::kHourglassPointer) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            overrideCursor_ = true;
+        }
+    }
+    const bool visible = form_.visible && form_.loaded();
+    if (visible != visible_) {
+        visible_ = visible;
+        if (visible) {
+            if (!shownOnce_) {
+                shownOnce_ = true;
+                if (form_.centered) {
+                    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                        const QRect area = screen->availableGeometry();
+                        window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+                    }
+                } else {
+                    window_->move(position);
+                }
+            }
+            window_->show();
+        } else if (!closing_) {
+            window_->hide();
+        }
+    }
+    if (form_.windowState != state_ && visible) {
+        state_ = form_.windowState;
+        switch (state_) {
+            case ui::WindowState::Normal:
+                window_->showNormal();
+                break;
+            case ui::WindowState::Minimized:
+                window_->showMinimized();
+                break;
+            case ui::WindowState::Maximized:
+                window_->showMaximized();
+                break;
+        }
+    }
+    if (form_.foregroundStamp() != foregroundStamp_) {
+        foregroundStamp_ = form_.foregroundStamp();
+        if (visible) {
+            window_->raise();
+            window_->activateWindow();
+        }
+    }
+    if (form_.focusStamp() != focusStamp_) {
+        focusStamp_ = form_.focusStamp();
+        if (ui::Control* c = form_.activeControl()) {
+            if (QWidget* w = widgetOf(*c)) {
+                w->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    }
+}
+
+void FormBinder::popupMenu(ui::Menu& menu, int defaultItem) {
+    QMenu qmenu(window_);
+    std::vector<std::pair<QAction*, std::size_t>> actions;
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+        const ui::MenuItem& item = menu.items[i];
+        if (!item.visible) {
+            continue;
+        }
+        if (item.isSeparator()) {
+            qmenu.addSeparator();
+            continue;
+        }
+        QAction* a = qmenu.addAction(qs(item.caption));
+        a->setEnabled(item.enabled);
+        if (item.checked) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+        if (static_cast<int>(i) == defaultItem) {
+            QFont f = a->font();
+            f.setBold(true);
+            a->setFont(f);
+            qmenu.setActiveAction(a);
+        }
+        actions.emplace_back(a, i);
+    }
+    sync();
+    QAction* chosen = qmenu.exec(QCursor::pos());
+    for (const auto& [a, i] : actions) {
+        if (a == chosen) {
+            menu.choose(i);
+            break;
+        }
+    }
+    sync();
+}
+
+void FormBinder::repaintNow() {
+    sync();
+    window_->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FormBinder::windowClosing(QCloseEvent* event) {
+    if (!form_.loaded()) {
+        event->accept();
+        return;
+    }
+    bool unloaded = false;
+    closing_ = true;
+    run([&] { unloaded = form_.Unload(ui::kUnloadFromControlMenu); });
+    closing_ = false;
+    if (unloaded) {
+        visible_ = false;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void FormBinder::windowResized() {
+    if (applyingSize_) {
+        return;
+    }
+    const QSize s = window_->size();
+    if (s == size_) {
+        return;
+    }
+    size_ = s;
+    run([&] { form_.resized(twips(s.width()), twips(s.height())); });
+}
+
+void FormBinder::windowStateChanged() {
+    const Qt::WindowStates s = window_->windowState();
+    const ui::WindowState state = (s & Qt::WindowMinimized)   ? ui::WindowState::Minimized
+                                  : (s & Qt::WindowMaximized) ? ui::WindowState::Maximized
+                                                              : ui::WindowState::Normal;
+    state_ = state;
+    form_.windowState = state;
+}
+
+ui::Control* FormBinder::controlOf(QObject* receiver) const {
+    for (QObject* o = receiver; o != nullptr && o != window_; o = o->parent()) {
+        const auto& controls = form_.controls();
+        for (std::size_t i = 0; i < controls.size() && i < adapters_.size(); ++i) {
+            if (adapters_[i]->widget() == o) {
+                return controls[i];
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+        return false;
+    }
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr || w->window() != window_) {
+        return false;
+    }
+    // A key that a widget passes on reaches this filter again for its parents: handle it only at
+    // its first receiver, the widget with the focus (the window when none has it).
+    QWidget* first = QApplication::focusWidget();
+    if (first != nullptr ? watched != first : watched != window_) {
+        return false;
+    }
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyRelease && ke->isAutoRepeat()) {
+        return false;
+    }
+    int code = keyCodeOf(*ke);
+    const int shift = shiftStateOf(ke->modifiers());
+    ui::Control* target = controlOf(watched);
+    if (code != 0) {
+        run([&] {
+            code = type == QEvent::KeyPress ? form_.keyDownFrom(target, code, shift)
+                                            : form_.keyUpFrom(target, code, shift);
+        });
+        if (code == 0) {
+            return true;
+        }
+    }
+    if (type == QEvent::KeyPress && !ke->text().isEmpty()) {
+        int ascii = ke->text().at(0).unicode();
+        run([&] {
+            if (form_.keyPreview && form_.onKeyPress) {
+                form_.onKeyPress(ascii);
+            }
+            if (ascii != 0 && target != nullptr) {
+                target->keyPress(ascii);
+            }
+        });
+        if (ascii == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,102 @@
+#pragma once
+// Shows a window model as a real Qt window: creates one adapter (and widget) per control, places
+// everything from the model's twips, copies changed properties to the widgets after every handler
+// it runs, and turns window events (keys with key preview, close, resize, activation, timers,
+// menus) into the model's events.
+//
+//   Zudevav w(services);
+//   ui::qt::FormBinder binder(w);
+//   w.Show();
+//   binder.sync();
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace ui::qt {
+
+class Adapter;
+class FormBinder;
+
+// The top-level window of a form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(FormBinder& binder);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    FormBinder& binder_;
+};
+
+class FormBinder : public QObject, public ui::FormHostLink {
+public:
+    explicit FormBinder(ui::Form& form);
+    ~FormBinder() override;
+    FormBinder(const FormBinder&) = delete;
+    FormBinder& operator=(const FormBinder&) = delete;
+
+    ui::Form& form() const { return form_; }
+    QWidget* window() const { return window_; }
+    // The widget of a control (nullptr for timers, menus, image lists).
+    QWidget* widgetOf(const ui::Control& control) const;
+
+    // Copies every change of the model to the window and its widgets.
+    void sync();
+    // Syncs every live binder (before pending events run inside a long handler).
+    static void syncAll();
+
+    // Runs a model handler: a failure inside it is caught (the window goes on, as the system's
+    // handlers skip a failing step), then the model is synced.
+    void run(const std::function<void()>& handler);
+    bool inHandler() const { return depth_ > 0; }
+
+    // ui::FormHostLink
+    void popupMenu(ui::Menu& menu, int defaultItem) override;
+    void repaintNow() override;
+
+    // Used by FormWindow.
+    void windowClosing(QCloseEvent* event);
+    void windowResized();
+    void windowStateChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ui::Control* controlOf(QObject* receiver) const;
+    void syncWindow();
+
+    ui::Form& form_;
+    FormWindow* window_;
+    std::vector<std::unique_ptr<Adapter>> adapters_;
+    int depth_ = 0;
+    bool applyingSize_ = false;
+    bool shownOnce_ = false;
+    bool closing_ = false;
+    QSize size_;
+    QPoint position_;
+    std::string caption_;
+    bool visible_ = false;
+    int pointer_ = 0;
+    bool overrideCursor_ = false;
+    unsigned long focusStamp_ = 0;
+    unsigned long foregroundStamp_ = 0;
+    ui::WindowState state_ = ui::WindowState::Normal;
+    int opacity_ = 255;
+    bool topMost_ = false;
+    std::string icon_;
+};
+
+}  // namespace ui::qt

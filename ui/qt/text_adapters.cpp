@@ -1,0 +1,288 @@
+// Adapters of the text controls: single-line text boxes (QLineEdit), multi-line ones and the
+// rich-text box (QTextEdit). The user's typing reaches the model through userEdited, so the
+// model's change events run as they do for typing; model changes are applied with the widget's
+// signals blocked, so they never echo back.
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "common/utf8.h"
+#include "ui/qt/adapter.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/form_binder.h"
+#include "ui/rich_text_box.h"
+#include "ui/text_box.h"
+
+namespace ui::qt {
+
+namespace {
+
+// Character positions of the model (code points) and of Qt (UTF-16 units) differ outside the
+// basic plane only; convert through the text.
+int toQtPosition(const QString& text, int chars) {
+    int units = 0;
+    for (int c = 0; c < chars && units < text.size(); ++c) {
+        units += text.at(units).isHighSurrogate() ? 2 : 1;
+    }
+    return std::min(units, static_cast<int>(text.size()));
+}
+
+int toModelPosition(const QString& text, int units) {
+    int chars = 0;
+    for (int u = 0; u < units && u < text.size(); ++chars) {
+        u += text.at(u).isHighSurrogate() ? 2 : 1;
+    }
+    return chars;
+}
+
+void applyColors(QWidget* w, ui::Color fore, ui::Color back) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Text, toQColor(fore));
+    pal.setColor(QPalette::Base, toQColor(back));
+    w->setPalette(pal);
+}
+
+class LineEditAdapter final : public Adapter {
+public:
+    LineEditAdapter(FormBinder& b, ui::TextBox& t, QWidget* parent)
+        : Adapter(b, t), box_(t), w_(new QLineEdit(parent)) {
+        setWidget(w_, false);
+        QObject::connect(w_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            run([&] { box_.userEdited(text.toStdString(), toModelPosition(text, w_->cursorPosition())); });
+        });
+        QObject::connect(w_, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+            if (!applying_) {
+                box_.selStart = toModelPosition(w_->text(), now);
+                box_.selLength = w_->hasSelectedText() ? static_cast<int>(w_->selectedText().size()) : 0;
+                if (w_->hasSelectedText()) {
+                    box_.selStart = toModelPosition(w_->text(), w_->selectionStart());
+                }
+            }
+        });
+        QObject::connect(w_, &QLineEdit::selectionChanged, this, [this] {
+            if (!applying_ && w_->hasSelectedText()) {
+                box_.selStart = toModelPosition(w_->text(), w_->selectionStart());
+                box_.selLength = static_cast<int>(common::utf8::length(w_->selectedText().toStdString()));
+            }
+        });
+    }
+
+private:
+    void syncOwn() override {
+        applying_ = true;
+        const QString text = qs(box_.text());
+        if (w_->text() != text) {
+            QSignalBlocker block(w_);
+            w_->setText(text);
+        }
+        const int start = toQtPosition(text, box_.cursor());
+        const int length = toQtPosition(text, box_.cursor() + std::max(0, box_.selLength)) - start;
+        const int curStart = w_->hasSelectedText() ? w_->selectionStart() : w_->cursorPosition();
+        const int curLength = w_->hasSelectedText() ? static_cast<int>(w_->selectedText().size()) : 0;
+        if (start != curStart || length != curLength) {
+            if (length > 0) {
+                w_->setSelection(start, length);
+            } else {
+                w_->setCursorPosition(start);
+            }
+        }
+        if (!synced_ || box_.foreColor != fore_ || box_.backColor != back_) {
+            fore_ = box_.foreColor;
+            back_ = box_.backColor;
+            applyColors(w_, fore_, back_);
+        }
+        if (!synced_ || !(box_.font == font_)) {
+            font_ = box_.font;
+            w_->setFont(toQFont(font_));
+        }
+        w_->setReadOnly(box_.locked);
+        w_->setFrame(box_.border);
+        w_->setMaxLength(box_.maxLength > 0 ? box_.maxLength : 32767);
+        w_->setAlignment(box_.alignment == ui::Alignment::Right    ? Qt::AlignRight
+                         : box_.alignment == ui::Alignment::Center ? Qt::AlignHCenter
+                                                                   : Qt::AlignLeft);
+        synced_ = true;
+        applying_ = false;
+    }
+
+    ui::TextBox& box_;
+    QLineEdit* w_;
+    bool applying_ = false;
+    bool synced_ = false;
+    ui::Color fore_ = 0;
+    ui::Color back_ = 0;
+    ui::Font font_;
+};
+
+// A multi-line text box or a rich-text box: plain text, coloured runs, selection.
+class TextEditAdapter : public Adapter {
+public:
+    TextEditAdapter(FormBinder& b, ui::Control& c, QWidget* parent) : Adapter(b, c), w_(new QTextEdit(parent)) {
+        w_->setAcceptRichText(false);
+        w_->setTabChangesFocus(false);
+        setWidget(w_, false, w_->viewport());
+        QObject::connect(w_, &QTextEdit::textChanged, this, [this] {
+            if (applying_) {
+                return;
+            }
+            const QString text = w_->toPlainText();
+            const int cursor = toModelPosition(text, w_->textCursor().position());
+            run([&] { userEdited(text.toStdString(), cursor); });
+            lastText_ = text;
+        });
+        QObject::connect(w_, &QTextEdit::selectionChanged, this, [this] {
+            if (applying_) {
+                return;
+            }
+            const QTextCursor cur = w_->textCursor();
+            const QString text = w_->toPlainText();
+            const int start = toModelPosition(text, cur.selectionStart());
+            const int end = toModelPosition(text, cur.selectionEnd());
+            setSelection(start, end - start);
+        });
+    }
+
+protected:
+    virtual void userEdited(const std::string& text, int cursor) = 0;
+    virtual void setSelection(int start, int length) = 0;
+
+    void applyText(const std::string& text, const std::vector<ui::TextRun>& runs, ui::Color fore, double fontSize) {
+        applying_ = true;
+        const QString qtext = qs(text);
+        if (qtext != lastText_ || w_->toPlainText() != qtext) {
+            w_->setPlainText(qtext);
+            lastText_ = qtext;
+        }
+        QTextCursor all(w_->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat plain;
+        plain.setForeground(toQColor(fore));
+        plain.setFontWeight(QFont::Normal);
+        plain.setFontPointSize(fontSize);
+        all.setCharFormat(plain);
+        for (const auto& r : runs) {
+            QTextCursor c(w_->document());
+            const int start = toQtPosition(qtext, r.start);
+            c.setPosition(start);
+            c.setPosition(toQtPosition(qtext, r.start + r.length), QTextCursor::KeepAnchor);
+            QTextCharFormat f;
+            f.setForeground(toQColor(r.color));
+            if (r.bold) {
+                f.setFontWeight(QFont::Bold);
+            }
+            if (r.fontSize > 0) {
+                f.setFontPointSize(r.fontSize);
+            }
+            c.mergeCharFormat(f);
+        }
+        applying_ = false;
+    }
+
+    void applySelection(const std::string& text, int start, int length) {
+        applying_ = true;
+        const QString qtext = qs(text);
+        const int s = toQtPosition(qtext, std::max(0, start));
+        const int e = toQtPosition(qtext, std::max(0, start) + std::max(0, length));
+        QTextCursor cur = w_->textCursor();
+        if (cur.selectionStart() != s || cur.selectionEnd() != e) {
+            cur.setPosition(s);
+            cur.setPosition(e, QTextCursor::KeepAnchor);
+            w_->setTextCursor(cur);
+        }
+        applying_ = false;
+    }
+
+    QTextEdit* w_;
+    bool applying_ = false;
+    QString lastText_;
+};
+
+class MultiLineAdapter final : public TextEditAdapter {
+public:
+    MultiLineAdapter(FormBinder& b, ui::TextBox& t, QWidget* parent) : TextEditAdapter(b, t, parent), box_(t) {}
+
+private:
+    void userEdited(const std::string& text, int cursor) override { box_.userEdited(text, cursor); }
+    void setSelection(int start, int length) override {
+        box_.selStart = start;
+        box_.selLength = length;
+    }
+    void syncOwn() override {
+        if (box_.text() != text_ || !synced_) {
+            text_ = box_.text();
+            applyText(text_, {}, box_.foreColor, box_.font.size);
+        }
+        applySelection(text_, box_.cursor(), box_.selLength);
+        if (!synced_ || box_.backColor != back_ || box_.foreColor != fore_ || !(box_.font == font_)) {
+            back_ = box_.backColor;
+            fore_ = box_.foreColor;
+            font_ = box_.font;
+            applyColors(w_, fore_, back_);
+            w_->setFont(toQFont(font_));
+        }
+        w_->setReadOnly(box_.locked);
+        synced_ = true;
+    }
+
+    ui::TextBox& box_;
+    std::string text_;
+    bool synced_ = false;
+    ui::Color back_ = 0;
+    ui::Color fore_ = 0;
+    ui::Font font_;
+};
+
+class RichTextAdapter final : public TextEditAdapter {
+public:
+    RichTextAdapter(FormBinder& b, ui::RichTextBox& r, QWidget* parent) : TextEditAdapter(b, r, parent), box_(r) {}
+
+private:
+    void userEdited(const std::string& text, int cursor) override {
+        box_.userEdited(text, cursor);
+        revision_ = box_.revision();
+    }
+    void setSelection(int start, int length) override {
+        box_.selStart = start;
+        box_.selLength = length;
+        if (box_.onSelChange) {
+            run([&] { box_.onSelChange(); });
+        }
+    }
+    void syncOwn() override {
+        if (box_.revision() != revision_ || !synced_) {
+            revision_ = box_.revision();
+            applyText(box_.text(), box_.runs(), box_.foreColor, box_.font.size);
+        }
+        applySelection(box_.text(), box_.selStart, box_.selLength);
+        if (!synced_ || box_.backColor != back_ || !(box_.font == font_)) {
+            back_ = box_.backColor;
+            font_ = box_.font;
+            applyColors(w_, box_.foreColor, back_);
+            w_->setFont(toQFont(font_));
+        }
+        w_->setReadOnly(box_.locked);
+        synced_ = true;
+    }
+
+    ui::RichTextBox& box_;
+    unsigned long revision_ = 0;
+    bool synced_ = false;
+    ui::Color back_ = 0;
+    ui::Font font_;
+};
+
+}  // namespace
+
+std::unique_ptr<Adapter> makeTextAdapter(FormBinder& binder, ui::Control& control, QWidget* parent) {
+    if (control.kind() == ui::ControlKind::RichTextBox) {
+        return std::make_unique<RichTextAdapter>(binder, static_cast<ui::RichTextBox&>(control), parent);
+    }
+    auto& box = static_cast<ui::TextBox&>(control);
+    if (box.multiLine) {
+        return std::make_unique<MultiLineAdapter>(binder, box, parent);
+    }
+    return std::make_unique<LineEditAdapter>(binder, box, parent);
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,202 @@
+#include "ui/qt/web/web_viewer.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "ui/qt/adapter.h"
+#include "ui/qt/conversions.h"
+#include "ui/qt/form_binder.h"
+#include "ui/viewer.h"
+
+namespace ui::qt {
+
+namespace {
+
+QString withoutFragment(const QUrl& url) { return url.toString(QUrl::RemoveFragment); }
+
+class ViewerAdapter;
+
+class ModelPage final : public QWebEnginePage {
+public:
+    ModelPage(ViewerAdapter& adapter, QObject* parent) : QWebEnginePage(parent), adapter_(adapter) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+
+private:
+    ViewerAdapter& adapter_;
+};
+
+class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
+public:
+    ViewerAdapter(FormBinder& b, ui::Viewer& v, QWidget* parent)
+        : Adapter(b, v), viewer_(v), w_(new QWebEngineView(parent)), page_(new ModelPage(*this, w_)) {
+        w_->setPage(page_);
+        setWidget(w_, false);
+        viewer_.setEngine(this);
+        QObject::connect(page_, &QWebEnginePage::loadStarted, this, [this] { viewer_.engineBusy(true); });
+        QObject::connect(page_, &QWebEnginePage::loadProgress, this, [this](int progress) {
+            run([&] { viewer_.engineProgress(progress, 100); });
+        });
+        QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
+            loadedAt_ = QDateTime::currentDateTime();
+            const std::string url = page_->url().toString().toStdString();
+            const std::string title = page_->title().toStdString();
+            viewer_.engineBusy(false);
+            run([&] {
+                viewer_.engineNavigateComplete(url, title);
+                viewer_.engineDownloadComplete(title);
+            });
+        });
+        QObject::connect(page_, &QWebEnginePage::urlChanged, this,
+                         [this](const QUrl& url) { viewer_.engineUrlChanged(url.toString().toStdString()); });
+        QObject::connect(page_, &QWebEnginePage::titleChanged, this,
+                         [this](const QString& title) { viewer_.engineTitleChanged(title.toStdString()); });
+    }
+
+    ~ViewerAdapter() override { viewer_.setEngine(nullptr); }
+
+    // Whether a navigation of the page may go on (asked by ModelPage).
+    bool allow(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+        if (!isMainFrame) {
+            return true;
+        }
+        if (!approved_.isEmpty() && url == QUrl(approved_)) {
+            approved_.clear();
+            return true;
+        }
+        if (type == QWebEnginePage::NavigationTypeReload || type == QWebEnginePage::NavigationTypeBackForward) {
+            return true;
+        }
+        bool allowed = true;
+        const std::string target = url.toString().toStdString();
+        run([&] { allowed = viewer_.engineBeforeNavigate(target); });
+        return allowed;
+    }
+
+    // ui::ViewerEngine
+    void navigate(const std::string& url) override {
+        const QUrl target(qs(url));
+        const QUrl current = page_->url();
+        if (target.hasFragment() && withoutFragment(target) == withoutFragment(current) && !fileChangedSinceLoad()) {
+            scrollToAnchor(target.fragment());
+            viewer_.engineUrlChanged(url);
+            const std::string title = page_->title().toStdString();
+            run([&] {
+                viewer_.engineNavigateComplete(url, title);
+                viewer_.engineDownloadComplete(title);
+            });
+            return;
+        }
+        approved_ = qs(url);
+        w_->setUrl(target);
+    }
+    void refresh() override { page_->triggerAction(QWebEnginePage::ReloadAndBypassCache); }
+    void goBack() override { w_->back(); }
+    void goForward() override { w_->forward(); }
+    void stop() override {
+        w_->stop();
+        viewer_.engineBusy(false);
+    }
+    void goHome() override {
+        if (viewer_.engineBeforeNavigate(viewer_.homePage)) {
+            navigate(viewer_.homePage);
+        }
+    }
+    void execWB(int command, int) override {
+        switch (command) {
+            case ui::kExecSaveAs: {
+                const QString path = QFileDialog::getSaveFileName(w_, QString(), page_->title() + ".htm");
+                if (!path.isEmpty()) {
+                    page_->save(path, QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+                }
+                break;
+            }
+            case ui::kExecPrint: {
+                QPrinter printer;
+                QPrintDialog dialog(&printer, w_);
+                if (dialog.exec() == QDialog::Accepted) {
+                    printAndWait(&printer);
+                }
+                break;
+            }
+            case ui::kExecPrintPreview: {
+                QPrinter printer;
+                QPrintPreviewDialog preview(&printer, w_);
+                QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                                 [this](QPrinter* p) { printAndWait(p); });
+                preview.exec();
+                break;
+            }
+            case ui::kExecFind: {
+                bool ok = false;
+                const QString text = QInputDialog::getText(w_, QStringLiteral("Suchen"), QStringLiteral("Suchen nach:"),
+                                                           QLineEdit::Normal, lastFind_, &ok);
+                if (ok) {
+                    lastFind_ = text;
+                    page_->findText(text);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+private:
+    void syncOwn() override {}
+
+    bool fileChangedSinceLoad() const {
+        const QUrl current = page_->url();
+        if (!current.isLocalFile()) {
+            return false;
+        }
+        const QFileInfo info(current.toLocalFile());
+        return !info.exists() || !loadedAt_.isValid() || info.lastModified() > loadedAt_;
+    }
+
+    void scrollToAnchor(const QString& anchor) {
+        QString escaped = anchor;
+        escaped.replace('\\', QStringLiteral("\\\\")).replace('\'', QStringLiteral("\\'"));
+        page_->runJavaScript(QStringLiteral("(function(a){var e=document.getElementById(a)||"
+                                            "document.getElementsByName(a)[0];if(e){e.scrollIntoView();}})('%1');")
+                                 .arg(escaped));
+    }
+
+    void printAndWait(QPrinter* printer) {
+        QEventLoop loop;
+        QObject::connect(w_, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+        w_->print(printer);
+        loop.exec();
+    }
+
+    ui::Viewer& viewer_;
+    QWebEngineView* w_;
+    ModelPage* page_;
+    QString approved_;
+    QDateTime loadedAt_;
+    QString lastFind_;
+};
+
+bool ModelPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    return adapter_.allow(url, type, isMainFrame);
+}
+
+}  // namespace
+
+void enableWebViewer() {
+    registerAdapterFactory(ui::ControlKind::Viewer, [](FormBinder& binder, ui::Control& control, QWidget* parent) {
+        return std::make_unique<ViewerAdapter>(binder, static_cast<ui::Viewer&>(control), parent);
+    });
+}
+
+}  // namespace ui::qt
