@@ -3,9 +3,8 @@
 #include <ostream>
 
 #include "cli/command.h"
-#include "common/appointment_file.h"
-#include "common/data_folder.h"
 #include "common/date_format.h"
+#include "zudevav/calendar/feiertage_einfuegen.h"
 #include "zudevav/lists/period_view.h"
 #include "zudevav/lists/row_marking.h"
 
@@ -44,9 +43,15 @@ int liste(cli::Context& ctx) {
         }
     }
     const std::string text1 = common::formatYmd(date);
-    common::LoadOptions options;
-    options.entryYear = common::yearOf(date);
-    auto loaded = common::loadAppointmentFile(common::appointmentFile(ctx.folder), options);
+    // The list of all appointments as the window loads it, holidays inserted when the year has
+    // fewer than five of them.
+    zudevav::TermineLadenOptionen options;
+    options.text1 = text1;
+    options.heute = now.date;
+    if (!std::filesystem::is_directory(ctx.folder)) {
+        return ctx.fail("Datenordner nicht gefunden: " + ctx.folder.string());
+    }
+    auto loaded = zudevav::TermineLaden(ctx.folder, options);
     if (!loaded) {
         return ctx.fail(loaded.error());
     }

@@ -22,12 +22,15 @@ TEST(ZindorListe, WeekOfADateWithTimerAndCaptions) {
     EXPECT_EQ(run.out,
               "2025-04-30\t10:00\tMi\t2Q\t18KW\tBesprächung\t\n"
               "Fr\t14:00\tFr\t-Q\t-KW\tFreitags\t\n"
+              "2025-04-27\t00:00\tSo\t2Q\t18KW\t#(Weißer Sonntag)\t\n"
+              "2025-05-01\t00:00\tDo\t2Q\t18KW\t#Maifeiertag\t\n"
               "+0 Kalenderwoche\n"
               "diese Woche\n"
-              "noch 1 von 2 Einträgen\n");
+              "noch 1 von 4 Einträgen\n");
 }
 
 TEST(ZindorListe, EmptyDayShowsThePlaceholderAndBadInputIsRefused) {
+    // A missing appointment file is an empty list (only the year's holidays are inserted).
     TempDir dir;
     const auto run = runZindor({"--ordner", dir.path().string(), "--jetzt", "2025-04-29T09:00", "liste"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
