@@ -154,6 +154,7 @@ const std::string& Watcher::Aktueller_Termin(const common::DateTime& now) {
         return next_.upcoming;
     }
     next_ = findNextAppointment(lists_.today, lists_.tomorrow, now, feiertageMelden());
+    ++evaluations_;
     return next_.upcoming;
 }
 

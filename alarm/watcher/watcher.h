@@ -52,6 +52,8 @@ public:
     const NextAppointment& next() const { return next_; }
     const std::string& upcoming() const { return next_.upcoming; }
     bool listsBuilt() const { return listsBuilt_; }
+    // Counts the evaluations of Aktueller_Termin (the window shows the lists again when it changed).
+    unsigned long evaluations() const { return evaluations_; }
 
     // Label1: the clock "Ddd hh:nn:ss" and its tooltip "Heute ist ...".
     const std::string& clockText() const { return clockText_; }
@@ -80,6 +82,7 @@ private:
     DayLists lists_;
     bool listsBuilt_ = false;
     NextAppointment next_;
+    unsigned long evaluations_ = 0;
 };
 
 // "Ddd dd.mm.yyyy hh:nn" (the form of "Programm_gestartet") and "Ddd dd.mm.yyyy hh:nn:ss".

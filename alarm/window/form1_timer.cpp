@@ -1,0 +1,134 @@
+// Form1: the timer tick, the alarm, the caption and the sound switch.
+#include "alarm/watcher/names.h"
+#include "alarm/window/form1.h"
+#include "common/date_format.h"
+#include "common/date_math.h"
+#include "platform/alarm_music.h"
+#include "platform/sound_out.h"
+
+namespace pendix {
+
+void Form1::Timer1_Timer() {
+    const auto now = sys_.clock.now();
+    const bool tomorrow = tomorrowShown();
+    const Watcher::Tick tick = watcher_.tick(now, tomorrow);
+    if (!tick.newSecond) {
+        return;
+    }
+    Label1.caption = watcher_.clockText();
+    runSeconds = (common::serialOf(now.date) - common::serialOf(startTime_.date)) * 86400 + now.time.secondsOfDay() -
+                 startTime_.time.secondsOfDay();
+    if (tick.minuteStep) {
+        if (tick.fileMissing) {
+            showLists(ListView1.columns().empty());
+            caption = std::string(kProduktName);
+            return;
+        }
+        if (tick.rebuilt) {
+            showLists(true);
+            if (tomorrow) {
+                Label3_Click();
+            }
+        } else if (watcher_.evaluations() != evaluationSeen_) {
+            showLists(false);
+        }
+        if (tick.fileChanged) {
+            Symbolsuchen();
+        }
+        if (tick.newDay) {
+            Label2.caption = watcher_.dayText();
+            Label1.toolTipText = watcher_.clockTooltip();
+        }
+        if (tick.lead) {
+            alarm(*tick.lead);
+        }
+    }
+    updateCaption(now);
+}
+
+void Form1::alarm(int lead) {
+    PlayClip("wecken");
+    visible = true;
+    windowState = ui::WindowState::Normal;
+    Topmost(true);
+    const std::string text = reminderText(lead, watcher_.upcoming());
+    // The desktop notification reaches the user on every desktop; the message box stays until closed.
+    if (notifier != nullptr) {
+        notifier->notify(reminderTitle(), text);
+    }
+    BringToFront();
+    sys_.dialogs.msgBox(text, platform::Buttons::OK, platform::Icon::Information, 1, reminderTitle(), true);
+    Aktueller_Termin();
+}
+
+void Form1::updateCaption(const common::DateTime& now) {
+    if (windowState != ui::WindowState::Minimized) {
+        const std::string wanted = std::string(kProduktName) + " - " + common::formatMmm(now.date);
+        if (caption != wanted) {
+            caption = wanted;
+        }
+    } else {
+        caption = "Leer-" + common::formatDdd(now.date) + " " + common::formatHhNn(now.time);
+    }
+    publishCaption();
+}
+
+void Form1::publishCaption() {
+    if (caption != Fenstertitel) {
+        Fenstertitel = caption;
+        sys_.instances.publishWindow(Fenstertitel, [this] {
+            visible = true;
+            windowState = ui::WindowState::Normal;
+            BringToFront();
+            afterOutsideChange();
+        });
+    }
+    if (sys_.settings.get(kAppProduktName, kSettingOrdner, "Fenstertitel") != Fenstertitel) {
+        (void)sys_.settings.save(kAppProduktName, kSettingOrdner, "Fenstertitel", Fenstertitel);
+    }
+}
+
+void Form1::PlayClip(const std::string& name) {
+    if (sys_.sound != nullptr) {
+        platform::PlayClip(*sys_.sound, sys_.settings, common::SoundProgram::Pendix, name);
+    }
+}
+
+void Form1::StopSound() {
+    if (sys_.sound != nullptr) {
+        platform::StopSound(*sys_.sound);
+    }
+}
+
+void Form1::ChooseAlarmMusic() {
+    platform::ChooseAlarmMusic(common::SoundProgram::Pendix, sys_.dialogs, sys_.settings, sys_.sound);
+}
+
+void Form1::MusikAnzeige() {
+    const bool off = sys_.settings.getInt(kAppProduktName, kSettingOrdner, "Schaltertöne", 1) == 0;
+    MMusikB.visible = !off;
+    MMusikBB.visible = !off;
+    MMusik.visible = true;
+    MMusik.foreColor = off ? kStateRed : kStateGreen;
+    MMusik.toolTipText = (off ? "Alarmton ausgeschaltet. " : "Alarmton eingeschaltet. ") + MMusik.tag;
+}
+
+void Form1::MMusik_MouseUp(int button) {
+    if (button == ui::kRightButton) {
+        ChooseAlarmMusic();
+        return;
+    }
+    if (button != ui::kLeftButton) {
+        return;
+    }
+    if (sys_.settings.getInt(kAppProduktName, kSettingOrdner, "Schaltertöne", 1) == 0) {
+        (void)sys_.settings.save(kAppProduktName, kSettingOrdner, "Schaltertöne", "1");
+        PlayClip("wecken");
+    } else {
+        (void)sys_.settings.save(kAppProduktName, kSettingOrdner, "Schaltertöne", "0");
+        StopSound();
+    }
+    MusikAnzeige();
+}
+
+}  // namespace pendix
