@@ -2,22 +2,24 @@
 
 namespace zudevav::recurrence {
 
-Answer ask(const AskFn& fn, const Question& question) { return fn ? fn(question) : question.preselected; }
+platform::Answer ask(platform::Dialogs* dialogs, const platform::MessageBox& box) {
+    return dialogs != nullptr ? dialogs->messageBox(box) : platform::defaultAnswer(box);
+}
 
-Question interruptionQuestion() {
-    Question q;
-    q.title = kProduktname;
-    q.text = "Der Vorgang wurde durch eine Eingabe unterbrochen.\r\n\r\nWeiter?\r\n";
-    q.buttons = Question::Buttons::OkCancel;
-    q.preselected = Answer::Ok;
-    return q;
+platform::MessageBox interruptionQuestion() {
+    platform::MessageBox box;
+    box.title = kProduktname;
+    box.text = "Der Vorgang wurde durch eine Eingabe unterbrochen.\r\n\r\nWeiter?\r\n";
+    box.buttons = platform::Buttons::OKCancel;
+    box.icon = platform::Icon::Question;
+    return box;
 }
 
 bool continueAfterInput(const Interruption& interruption) {
     if (interruption.pump == nullptr || !interruption.pump->inputPending()) {
         return true;
     }
-    return ask(interruption.ask, interruptionQuestion()) != Answer::Cancel;
+    return ask(interruption.dialogs, interruptionQuestion()) != platform::Answer::Cancel;
 }
 
 }  // namespace zudevav::recurrence

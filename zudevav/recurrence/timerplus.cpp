@@ -29,7 +29,8 @@ TimerplusErgebnis TimerplusBerechnen(std::string_view Abstandsformel, std::strin
     std::string lines;
     std::string firstLine;
     PreviewLines preview;
-    const auto keepGoing = [&] { return continueAfterInput(context.unterbrechung); };
+    const Interruption interruption{context.pump, context.dialogs};
+    const auto keepGoing = [&] { return continueAfterInput(interruption); };
     const auto found = [&](const common::Date& x) {
         const std::size_t at = lines.size() + 2;
         lines += "\r\n";
@@ -54,11 +55,11 @@ TimerplusErgebnis TimerplusBerechnen(std::string_view Abstandsformel, std::strin
     }
     lines += "\r\n";
     const std::string message = nachfrageText(preview.list(), r.heading, r.anfang, r.ende, FNotizen.empty());
-    switch (ask(context.ask, nachfrageQuestion(message))) {
-        case Answer::Yes:
+    switch (ask(context.dialogs, nachfrageQuestion(message))) {
+        case platform::Answer::Yes:
             r.text = std::move(lines);
             break;
-        case Answer::No:
+        case platform::Answer::No:
             r.text = std::move(firstLine);
             break;
         default:

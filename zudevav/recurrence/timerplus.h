@@ -14,9 +14,9 @@
 namespace zudevav::recurrence {
 
 struct TimerplusContext {
-    common::Date heute;   // "today": the start when none is given
-    Interruption unterbrechung;  // pending input asks "Weiter?" at the start of each step
-    AskFn ask;            // answers the preview question when Nachfrage is true
+    common::Date heute;                     // "today": the start when none is given
+    platform::EventPump* pump = nullptr;    // pending input asks "Weiter?" at the start of each step
+    platform::Dialogs* dialogs = nullptr;   // asks that and the preview question; none: the preselected button
 };
 
 struct TimerplusErgebnis {

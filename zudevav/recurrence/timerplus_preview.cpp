@@ -59,14 +59,15 @@ std::string nachfrageText(const std::string& previewList, const std::string& hea
     return t;
 }
 
-Question nachfrageQuestion(std::string text) {
-    Question q;
-    q.title = std::string(kProduktname) + " - Timer+";
-    q.text = std::move(text);
-    q.buttons = Question::Buttons::YesNoCancel;
-    q.preselected = Answer::Cancel;
-    q.toForeground = true;
-    return q;
+platform::MessageBox nachfrageQuestion(std::string text) {
+    platform::MessageBox box;
+    box.title = std::string(kProduktname) + " - Timer+";
+    box.text = std::move(text);
+    box.buttons = platform::Buttons::YesNoCancel;
+    box.icon = platform::Icon::Question;
+    box.defaultButton = 3;  // Cancel
+    box.foreground = true;
+    return box;
 }
 
 }  // namespace zudevav::recurrence

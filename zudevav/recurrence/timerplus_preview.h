@@ -33,7 +33,8 @@ private:
 std::string nachfrageText(const std::string& previewList, const std::string& heading, const common::Date& start,
                           const common::Date& end, bool noteEmpty);
 
-// The question with Yes, No and Cancel, Cancel preselected, titled "<product> - Timer+".
-Question nachfrageQuestion(std::string text);
+// The question with Yes, No and Cancel, Cancel preselected, the question icon, brought to the front,
+// titled "<product> - Timer+".
+platform::MessageBox nachfrageQuestion(std::string text);
 
 }  // namespace zudevav::recurrence

@@ -30,15 +30,16 @@ std::uint32_t WochenZeilen::zufallsFarbe() {
     return red + 256u * green + 65536u * blue;
 }
 
-bool WochenZeilen::neuAufbauen(std::string_view wochenR, std::string_view fensterNotiz, const AskFn& ask) {
+bool WochenZeilen::neuAufbauen(std::string_view wochenR, std::string_view fensterNotiz, platform::Dialogs* dialogs) {
     const double n = common::leadingNumber(wochenR);
     if (n > 100) {
-        Question q;
-        q.title = kProduktname;
-        q.text = numberText(n) + "\r\n\r\nNicht zuviele Wochen?\r\n\r\nWeiter?";
-        q.buttons = Question::Buttons::OkCancel;
-        q.preselected = Answer::Cancel;
-        if (recurrence::ask(ask, q) == Answer::Cancel) {
+        platform::MessageBox box;
+        box.title = kProduktname;
+        box.text = numberText(n) + "\r\n\r\nNicht zuviele Wochen?\r\n\r\nWeiter?";
+        box.buttons = platform::Buttons::OKCancel;
+        box.icon = platform::Icon::Question;
+        box.defaultButton = 2;  // Cancel
+        if (ask(dialogs, box) == platform::Answer::Cancel) {
             return false;
         }
     }

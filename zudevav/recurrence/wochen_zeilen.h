@@ -33,7 +33,7 @@ public:
     // zuviele Wochen?"); Cancel keeps the old rows and returns false. Each row's note is the window's
     // note ("Notizen" when empty), replaced by the note remembered under the row's key; a note that
     // is then exactly "Notizen" becomes "Notizen" + row number. New rows take the template's switch.
-    bool neuAufbauen(std::string_view wochenR, std::string_view fensterNotiz, const AskFn& ask);
+    bool neuAufbauen(std::string_view wochenR, std::string_view fensterNotiz, platform::Dialogs* dialogs);
 
     const std::vector<WochenZeile>& zeilen() const { return zeilen_; }
     // Check1(i) click and Text1(i) change, rows numbered from 1; other numbers are ignored.
