@@ -14,7 +14,7 @@ using testing_support::TempDir;
 
 // The settings of the runs go to a temporary folder, never to the user's.
 class KalenderCli : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ::setenv("XDG_CONFIG_HOME", einstellungen.path().c_str(), 1); }
     TempDir ordner;
     TempDir einstellungen;
@@ -24,7 +24,7 @@ TEST_F(KalenderCli, FeiertagePrintsTheYearsLinesAndWritesBothFiles) {
     const auto run = runZindor({"--ordner", ordner.path().string(), "feiertage", "2024"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("2024-03-31\t00:00\tSo\t1Q\t14KW\t#(Sommerzeit Anfang +1h)\n"));
-    EXPECT_TRUE(run.out.ends_with("2024-12-31\t00:00\tDi\t1Q\t53KW\t#Silvester\n"));
+    EXPECT_TRUE(run.out.ends_with("2024-12-31\t00:00\tDi\t4Q\t53KW\t#Silvester\n"));
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 38);
     EXPECT_TRUE(std::filesystem::exists(ordner / "feiertage.txt"));
     EXPECT_TRUE(std::filesystem::exists(ordner / "feiertage.htm"));
@@ -51,8 +51,8 @@ TEST_F(KalenderCli, SonnePrintsFourTimesAndTheZone) {
 
 TEST_F(KalenderCli, KalenderWritesThePageAndPrintsItsPath) {
     std::filesystem::copy_file(testing_support::dataFile("calendar/termine.txt"), ordner / "zindor.txt");
-    const auto run =
-        runZindor({"--ordner", ordner.path().string(), "--jetzt", "2024-05-02T09:00", "kalender", "--datum", "2024-05-01"});
+    const auto run = runZindor(
+        {"--ordner", ordner.path().string(), "--jetzt", "2024-05-02T09:00", "kalender", "--datum", "2024-05-01"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, (ordner / "kalender.htm").string() + "\n");
     const std::string page = testing_support::readBytes(ordner / "kalender.htm");
@@ -60,15 +60,16 @@ TEST_F(KalenderCli, KalenderWritesThePageAndPrintsItsPath) {
     EXPECT_NE(page.find("#Maifeiertag"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(ordner / "feiertage.htm"));
 
-    const auto ohne = runZindor({"--ordner", ordner.path().string(), "kalender", "--ohne-termine", "--datum", "1.1.2030"});
+    const auto ohne =
+        runZindor({"--ordner", ordner.path().string(), "kalender", "--ohne-termine", "--datum", "1.1.2030"});
     ASSERT_EQ(ohne.exitCode, 0) << ohne.err;
     EXPECT_EQ(testing_support::readBytes(ordner / "kalender.htm").find("Zahnarzt"), std::string::npos);
     EXPECT_EQ(runZindor({"--ordner", ordner.path().string(), "kalender", "--datum", "morgen"}).exitCode, 1);
 }
 
 TEST_F(KalenderCli, KalenderreiheWritesTheRowPages) {
-    const auto run =
-        runZindor({"--ordner", ordner.path().string(), "--jetzt", "2024-05-02T09:00", "kalenderreihe", "--datum", "2024-05-10"});
+    const auto run = runZindor(
+        {"--ordner", ordner.path().string(), "--jetzt", "2024-05-02T09:00", "kalenderreihe", "--datum", "2024-05-10"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, (ordner / "kalenderreihe.htm").string() + "\n");
     for (const char* name : {"kalendermenu.htm", "kalenderreihe1.htm", "kalenderreihe2.htm", "kalenderreihe3.htm"}) {

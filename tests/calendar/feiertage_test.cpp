@@ -35,9 +35,9 @@ TEST(Ostersonntag, GaussWithBothCorrections) {
     };
     // 1981 and 2076: d = 29 moves Easter from 26 to 19 April; 1954 and 2049: d = 28 with a >= 11
     // (and e = 6) moves it from 25 to 18 April.
-    for (const Fall f : {Fall{1954, "1954-04-18"}, Fall{1981, "1981-04-19"}, Fall{2000, "2000-04-23"},
-                         Fall{2024, "2024-03-31"}, Fall{2025, "2025-04-20"}, Fall{2049, "2049-04-18"},
-                         Fall{2076, "2076-04-19"}}) {
+    for (const Fall f :
+         {Fall{1954, "1954-04-18"}, Fall{1981, "1981-04-19"}, Fall{2000, "2000-04-23"}, Fall{2024, "2024-03-31"},
+          Fall{2025, "2025-04-20"}, Fall{2049, "2049-04-18"}, Fall{2076, "2076-04-19"}}) {
         EXPECT_EQ(formatYmd(Ostersonntag(f.jahr)), f.ostern) << f.jahr;
         EXPECT_EQ(DatumVon(FeiertageBerechnen(f.jahr), "#Ostersonntag"), f.ostern) << f.jahr;
     }

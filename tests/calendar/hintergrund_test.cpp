@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // Records the calls and "saves" a marker file.
 class FakeBildWerkzeug final : public BildWerkzeug {
-public:
+  public:
     bool gestrecktSpeichern(const fs::path& quelle, int breite, int hoehe, const fs::path& ziel) override {
         aufrufe.push_back("strecken " + quelle.filename().string() + " " + std::to_string(breite) + "x" +
                           std::to_string(hoehe));
@@ -37,7 +37,7 @@ public:
 };
 
 class Hintergrund : public ::testing::Test {
-protected:
+  protected:
     Hintergrund() : settings(einstellungen.path()) {}
     TempDir ordner;
     TempDir einstellungen;
@@ -48,7 +48,8 @@ protected:
 TEST_F(Hintergrund, StretchesToTheViewerLess200Twips) {
     EXPECT_EQ(HintergrundVorbereiten(settings, ordner.path(), {800, 600}, werkzeug), "");  // nothing chosen
     writeBytes(ordner / "Bildhintergrundkopie.bmp", "x");
-    ASSERT_TRUE(settings.save("Almarek", "Optionen", "Hintergrundbild", (ordner / "Bildhintergrundkopie.bmp").string()));
+    ASSERT_TRUE(
+        settings.save("Almarek", "Optionen", "Hintergrundbild", (ordner / "Bildhintergrundkopie.bmp").string()));
     writeBytes(ordner / "~Bildhintergrund.bmp", "alt");
     EXPECT_EQ(HintergrundVorbereiten(settings, ordner.path(), {800, 600}, werkzeug),
               (ordner / "~Bildhintergrund.bmp").string());

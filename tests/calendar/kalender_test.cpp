@@ -20,7 +20,7 @@ using testing_support::TempDir;
 using namespace zudevav;
 
 class Kalender : public ::testing::Test {
-protected:
+  protected:
     Kalender() : settings(einstellungen.path()) {}
 
     KalenderEingaben Eingaben(common::Date auswahl, common::Date heute) const {
@@ -70,7 +70,8 @@ TEST_F(Kalender, YearAndMonthPagesMatchTheGoldenFiles) {
     umgebung.geburtstagsklang = [&] { ++klang; };
     umgebung.titelSetzen = [&](std::string_view t) { titel = t; };
     umgebung.titelAnhaengen = [&](std::string_view t) { titel += t; };
-    const auto jahr = KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung);
+    const auto jahr =
+        KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung);
     ASSERT_TRUE(jahr.status) << jahr.status.error();
     EXPECT_TRUE(jahr.geschrieben);
     EXPECT_FALSE(jahr.zeitraumOffen);
@@ -80,7 +81,8 @@ TEST_F(Kalender, YearAndMonthPagesMatchTheGoldenFiles) {
     calendar_test::ExpectGolden("kalender_2024.htm", calendar_test::OhneOrdner(readBytes(jahr.seite), ordner.path()));
 
     ASSERT_TRUE(settings.save("Almarek", "Optionen", "KalenderJahr1_Monat2", "2"));
-    const auto monat = KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung);
+    const auto monat =
+        KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung);
     ASSERT_TRUE(monat.geschrieben);
     calendar_test::ExpectGolden("kalender_2024_mai.htm",
                                 calendar_test::OhneOrdner(readBytes(monat.seite), ordner.path()));
@@ -124,19 +126,19 @@ TEST_F(Kalender, WasteMarkerAdvancesWithEveryDinWeekWritten) {
     const std::vector<common::AppointmentRecord> rows{{"Mo", "07:00", "Mo", "-Q", "-KW", "Müll"}};
     const std::string glocke = "<font face=Wingdings>  %</font>07:00 Müll";
     const auto marke = [](int n) { return std::string(" l</font>") + std::to_string(n); };
-    ASSERT_TRUE(KalenderErstellen(rows, Eingaben(makeDate(2024, 1, 10), makeDate(2024, 1, 1)), settings, umgebung)
-                    .geschrieben);
+    ASSERT_TRUE(
+        KalenderErstellen(rows, Eingaben(makeDate(2024, 1, 10), makeDate(2024, 1, 1)), settings, umgebung).geschrieben);
     // Mondays 1, 8, 15, 22, 29 January: markers 1, 2, 3, 4, 1.
     const int mondays[] = {1, 8, 15, 22, 29};
     const int expected[] = {1, 2, 3, 4, 1};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_NE(Zeile(mondays[i]).find(glocke + "<font color=") , std::string::npos) << mondays[i];
+        EXPECT_NE(Zeile(mondays[i]).find(glocke + "<font color="), std::string::npos) << mondays[i];
         EXPECT_NE(Zeile(mondays[i]).find(marke(expected[i])), std::string::npos) << mondays[i];
     }
     // In month mode the cycle starts with the first written week: Friday 1 March is week 1.
     ASSERT_TRUE(settings.save("Almarek", "Optionen", "KalenderJahr1_Monat2", "2"));
-    ASSERT_TRUE(KalenderErstellen(rows, Eingaben(makeDate(2024, 3, 10), makeDate(2024, 1, 1)), settings, umgebung)
-                    .geschrieben);
+    ASSERT_TRUE(
+        KalenderErstellen(rows, Eingaben(makeDate(2024, 3, 10), makeDate(2024, 1, 1)), settings, umgebung).geschrieben);
     EXPECT_NE(Zeile(64).find(marke(2)), std::string::npos);  // Monday 4 March
     EXPECT_NE(Zeile(71).find(marke(3)), std::string::npos);
 }
@@ -148,7 +150,8 @@ TEST_F(Kalender, APeriodOpenedTheYearBeforeHasBarsFromTheFirstDay) {
         {"2024-02-01", "00:00", "Do", "1Q", "05KW", "{offen"},
     };
     umgebung.titelSetzen = [](std::string_view) {};
-    const auto result = KalenderErstellen(rows, Eingaben(makeDate(2024, 6, 1), makeDate(2024, 6, 1)), settings, umgebung);
+    const auto result =
+        KalenderErstellen(rows, Eingaben(makeDate(2024, 6, 1), makeDate(2024, 6, 1)), settings, umgebung);
     EXPECT_TRUE(result.zeitraumOffen);
     const std::string bar = "<font face=Wingdings color=red>|</font>";
     EXPECT_NE(Zeile(1).find("<font color=#0000FF><b> " + bar + " </b></font>"), std::string::npos);
@@ -206,11 +209,11 @@ TEST_F(Kalender, WithoutAppointmentsNothingIsMarked) {
 
 TEST_F(Kalender, ABackgroundPictureTakesTheCellColoursAway) {
     testing_support::writeBytes(ordner / "bild.bmp", "BM");
-    testing_support::writeBytes(ordner / "farben.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n" + (ordner / "bild.bmp").string() +
-                                                           "\r\n");
+    testing_support::writeBytes(ordner / "farben.txt",
+                                "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n" + (ordner / "bild.bmp").string() + "\r\n");
     umgebung.hintergrundVorbereiten = [&] { return (ordner / "~Bildhintergrund.bmp").string(); };
-    ASSERT_TRUE(KalenderErstellen({}, Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung)
-                    .geschrieben);
+    ASSERT_TRUE(
+        KalenderErstellen({}, Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung).geschrieben);
     const std::string page = Seite();
     EXPECT_NE(page.find(" background=\"" + ordner.path().string() + "/~Bildhintergrund.bmp\" >"), std::string::npos);
     EXPECT_EQ(page.find("bgcolor=#FFFFE1"), std::string::npos);
@@ -221,8 +224,8 @@ TEST_F(Kalender, ABackgroundPictureTakesTheCellColoursAway) {
 
     // A picture whose path names a frame keeps the table frame.
     umgebung.hintergrundVorbereiten = [&] { return (ordner / "Rahmen" / "~Bildhintergrund.bmp").string(); };
-    ASSERT_TRUE(KalenderErstellen({}, Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung)
-                    .geschrieben);
+    ASSERT_TRUE(
+        KalenderErstellen({}, Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung).geschrieben);
     EXPECT_NE(Seite().find("border=-1  bordercolor=black>"), std::string::npos);
 }
 

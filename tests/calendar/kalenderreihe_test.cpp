@@ -17,7 +17,7 @@ using testing_support::TempDir;
 using namespace zudevav;
 
 class Reihe : public ::testing::Test {
-protected:
+  protected:
     Reihe() : settings(einstellungen.path()) {
         eingaben.datenordner = ordner.path();
         eingaben.auswahl = makeDate(2024, 5, 10);

@@ -15,7 +15,9 @@ using testing_support::TempDir;
 using namespace zudevav;
 namespace fs = std::filesystem;
 
-QImage Laden(const fs::path& p) { return QImage(QString::fromStdString(p.string())); }
+QImage Laden(const fs::path& p) {
+    return QImage(QString::fromStdString(p.string()));
+}
 
 TEST(QtBildWerkzeug, StretchesAnyPictureIntoABitmapOfTheGivenSize) {
     TempDir dir;

@@ -16,10 +16,14 @@ TEST(Sonnenzeit, SolsticesInTheMiddleOfGermany) {
         const char* zeit;
     };
     for (const Fall f : {
-             Fall{makeDate(2024, 6, 21), 2, "04:26"}, Fall{makeDate(2024, 6, 21), 1, "05:11"},
-             Fall{makeDate(2024, 6, 21), -1, "21:33"}, Fall{makeDate(2024, 6, 21), -2, "22:18"},
-             Fall{makeDate(2024, 12, 21), 2, "07:38"}, Fall{makeDate(2024, 12, 21), 1, "08:16"},
-             Fall{makeDate(2024, 12, 21), -1, "16:20"}, Fall{makeDate(2024, 12, 21), -2, "16:59"},
+             Fall{makeDate(2024, 6, 21), 2, "04:26"},
+             Fall{makeDate(2024, 6, 21), 1, "05:11"},
+             Fall{makeDate(2024, 6, 21), -1, "21:33"},
+             Fall{makeDate(2024, 6, 21), -2, "22:18"},
+             Fall{makeDate(2024, 12, 21), 2, "07:38"},
+             Fall{makeDate(2024, 12, 21), 1, "08:16"},
+             Fall{makeDate(2024, 12, 21), -1, "16:20"},
+             Fall{makeDate(2024, 12, 21), -2, "16:59"},
          }) {
         EXPECT_EQ(Sonnenzeit(f.k, f.datum), f.zeit) << f.k;
     }
@@ -37,10 +41,10 @@ TEST(Zeitzone, SummerTimeFromTheLastSundayOfMarchToTheLastOfOctober) {
         common::Date datum;
         int zone;
     };
-    for (const Fall f : {Fall{makeDate(2024, 3, 30), 1}, Fall{makeDate(2024, 3, 31), 2},
-                         Fall{makeDate(2024, 10, 27), 2}, Fall{makeDate(2024, 10, 28), 1},
-                         Fall{makeDate(2025, 3, 29), 1}, Fall{makeDate(2025, 3, 30), 2},
-                         Fall{makeDate(2025, 1, 1), 1}}) {
+    for (const Fall f :
+         {Fall{makeDate(2024, 3, 30), 1}, Fall{makeDate(2024, 3, 31), 2}, Fall{makeDate(2024, 10, 27), 2},
+          Fall{makeDate(2024, 10, 28), 1}, Fall{makeDate(2025, 3, 29), 1}, Fall{makeDate(2025, 3, 30), 2},
+          Fall{makeDate(2025, 1, 1), 1}}) {
         EXPECT_EQ(Zeitzone(f.datum), f.zone) << common::yearOf(f.datum);
     }
 }

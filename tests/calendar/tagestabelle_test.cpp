@@ -28,8 +28,8 @@ TEST(TagestabelleFuellen, OneRowPerDayWithWeekdayAndTwoDigitWeek) {
 
 TEST(TagestabelleFuellen, EntriesOfTheYearInListOrderARepeatMovesToTheEnd) {
     const std::vector<AppointmentRecord> rows{
-        Termin("2024-05-02", "10:00", "Arzt"),         Termin("2024-05-02", "12:00", "Essen"),
-        Termin("2024-05-02", "10:00", "Arzt"),         Termin("2023-05-02", "10:00", "Vorjahr"),
+        Termin("2024-05-02", "10:00", "Arzt"),           Termin("2024-05-02", "12:00", "Essen"),
+        Termin("2024-05-02", "10:00", "Arzt"),           Termin("2023-05-02", "10:00", "Vorjahr"),
         Termin("2024-05-02", "", "Kleiner <b> & gross"), Termin("2024-13-02", "10:00", "kein Datum"),
     };
     const auto t = TagestabelleFuellen(rows, 2024, makeDate(2024, 1, 1));

@@ -36,7 +36,9 @@ std::string_view Teil(std::string_view s, std::size_t start) {
 
 }  // namespace
 
-std::string Farbcode(const Rgb& c) { return Kanal(c.r) + Kanal(c.g) + Kanal(c.b); }
+std::string Farbcode(const Rgb& c) {
+    return Kanal(c.r) + Kanal(c.g) + Kanal(c.b);
+}
 
 Rgb FarbcodeLesen(std::string_view code) {
     return Rgb{KanalLesen(Teil(code, 0)), KanalLesen(Teil(code, 3)), KanalLesen(Teil(code, 6))};
@@ -51,8 +53,8 @@ std::string Hexcode(const Rgb& c) {
 
 Farben StandardFarben() {
     Farben f;
-    f.farbcode = {Farbcode({255, 255, 0}), Farbcode({31, 11, 143}), Farbcode({0, 0, 0}),
-                  Farbcode({255, 255, 255}), Farbcode({0, 0, 255}), Farbcode({31, 11, 143})};
+    f.farbcode = {Farbcode({255, 255, 0}),   Farbcode({31, 11, 143}), Farbcode({0, 0, 0}),
+                  Farbcode({255, 255, 255}), Farbcode({0, 0, 255}),   Farbcode({31, 11, 143})};
     f.bild = std::string(kKeinBildhintergrund);
     return f;
 }

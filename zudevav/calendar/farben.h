@@ -20,11 +20,11 @@ struct Rgb {
 
 // Colour roles in the line order of farben.txt.
 enum Farbrolle : std::size_t {
-    kMonatTitel = 0,            // "Monat Titel": month heading text
+    kMonatTitel = 0,             // "Monat Titel": month heading text
     kMonatTitelHintergrund = 1,  // "Monat Titel-Hintergrund": month heading cells, table border
-    kTageText = 2,              // "Tage Text"
+    kTageText = 2,               // "Tage Text"
     kTageTextHintergrund = 3,    // "Tage Text-Hintergrund": default row colour
-    kFeiertage = 4,             // "Feiertage": holiday links and period bars
+    kFeiertage = 4,              // "Feiertage": holiday links and period bars
     kSeiteHintergrund = 5,       // "Seite Hintergrund": page background
 };
 inline constexpr std::size_t kFarbrollen = 6;
@@ -41,7 +41,7 @@ std::string Hexcode(const Rgb& c);
 
 struct Farben {
     std::array<std::string, kFarbrollen> farbcode;  // one per role
-    std::string bild;  // path of the prepared picture, "kein Bildhintergrund", or empty
+    std::string bild;                               // path of the prepared picture, "kein Bildhintergrund", or empty
 
     // Hex code of a role (derived from its Farbcode).
     std::string hex(Farbrolle role) const { return Hexcode(FarbcodeLesen(farbcode[role])); }

@@ -27,7 +27,9 @@ Date SonntagAmOderVor(Date d) {
 }
 
 // The first Sunday on or after the given day.
-Date SonntagAmOderNach(const Date& d) { return addDays(d, (7 - common::weekdayIndex(d)) % 7); }
+Date SonntagAmOderNach(const Date& d) {
+    return addDays(d, (7 - common::weekdayIndex(d)) % 7);
+}
 
 common::AppointmentRecord Zeile(const Date& d, std::string_view note) {
     const std::string date = common::formatYmd(d);
@@ -58,11 +60,19 @@ Date Ostersonntag(int year) {
     return addDays(makeDate(year, 3, 22), d + e);
 }
 
-Date SommerzeitAnfang(int year) { return SonntagAmOderVor(makeDate(year, 3, 31)); }
-Date SommerzeitEnde(int year) { return SonntagAmOderVor(makeDate(year, 10, 31)); }
-Date ErsterAdvent(int year) { return SonntagAmOderNach(makeDate(year, 11, 27)); }
+Date SommerzeitAnfang(int year) {
+    return SonntagAmOderVor(makeDate(year, 3, 31));
+}
+Date SommerzeitEnde(int year) {
+    return SonntagAmOderVor(makeDate(year, 10, 31));
+}
+Date ErsterAdvent(int year) {
+    return SonntagAmOderNach(makeDate(year, 11, 27));
+}
 
-bool Schaltjahr(int year) { return common::dayOfYear(makeDate(year, 12, 31)) == 366; }
+bool Schaltjahr(int year) {
+    return common::dayOfYear(makeDate(year, 12, 31)) == 366;
+}
 
 int FeiertagsJahr(std::string_view text1, const Date& today) {
     if (text1.find('-') != std::string_view::npos) {

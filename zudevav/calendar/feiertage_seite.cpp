@@ -215,7 +215,8 @@ std::string FeiertageSeite(int year, const std::vector<common::AppointmentRecord
     return out;
 }
 
-common::Status FeiertageSchreiben(const fs::path& folder, int year, const std::vector<common::AppointmentRecord>& rows) {
+common::Status FeiertageSchreiben(const fs::path& folder, int year,
+                                  const std::vector<common::AppointmentRecord>& rows) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         return {};

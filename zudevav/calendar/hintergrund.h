@@ -13,7 +13,7 @@
 namespace zudevav {
 
 class BildWerkzeug {
-public:
+  public:
     virtual ~BildWerkzeug() = default;
     // Loads the picture (any format the library reads), draws it stretched over width x height
     // pixels and saves the result as a Windows bitmap. False when any step fails.

@@ -43,7 +43,9 @@ std::string UrlPfad(std::string_view path) {
     return out;
 }
 
-std::string DateiUrl(std::string_view folderWithSlash) { return "file://" + UrlPfad(folderWithSlash); }
+std::string DateiUrl(std::string_view folderWithSlash) {
+    return "file://" + UrlPfad(folderWithSlash);
+}
 
 void AlleErsetzen(std::string& s, std::string_view from, std::string_view to) {
     if (from.empty()) {
@@ -66,7 +68,9 @@ void AlleErsetzen(std::string& s, std::string_view from, std::string_view to) {
     s = std::move(out);
 }
 
-std::size_t Anzahl(std::string_view s, char c) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), c)); }
+std::size_t Anzahl(std::string_view s, char c) {
+    return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
+}
 
 bool EnthaeltMuell(std::string_view s) {
     // "m" or "M", then "ü" (C3 BC) or "Ü" (C3 9C), then two "l" or "L": the only spellings that

@@ -2,10 +2,11 @@
 
 #include <system_error>
 
+#include "common/atomic_file.h"
+#include "common/cp1252.h"
 #include "common/data_folder.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
-#include "common/text_file.h"
 #include "zudevav/calendar/einstellungen.h"
 #include "zudevav/calendar/farben.h"
 #include "zudevav/calendar/feiertage_einfuegen.h"
@@ -135,8 +136,8 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
 
     std::error_code ec;
     if (fs::is_directory(ordner, ec)) {
-        // 5. to 10. The page.
-        std::string seite = Kopf(w, farben, hintergrundAttribut);
+        // 5. to 10. The page, assembled in its encoding Windows-1252.
+        std::string seite = common::cp1252::encode(Kopf(w, farben, hintergrundAttribut));
         seite.reserve(256 * 1024);
         Titel(umgebung, kKalenderTitel);
         const bool monatsweise = settings.get(kAnwendung, kOptionen, kKalenderJahr1Monat2, "1") != "1";
@@ -150,7 +151,7 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
                 if (umgebung.abgebrochen != nullptr && *umgebung.abgebrochen) {
                     seite += kAbbruchZeile;
                     seite += "\r\n";
-                    ergebnis.status = common::writeTextFile(ergebnis.seite, seite);
+                    ergebnis.status = common::writeFileAtomic(ergebnis.seite, seite);
                     ergebnis.abgebrochen = true;
                     return ergebnis;
                 }
@@ -164,8 +165,8 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
             zeilen.schreiben(r, seite);
         }
         seite += "</table>\r\n";
-        seite += Fuss(eingaben, w.ordnerUrl);
-        ergebnis.status = common::writeTextFile(ergebnis.seite, seite);
+        seite += common::cp1252::encode(Fuss(eingaben, w.ordnerUrl));
+        ergebnis.status = common::writeFileAtomic(ergebnis.seite, seite);
         if (!ergebnis.status) {
             return ergebnis;
         }

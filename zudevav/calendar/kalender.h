@@ -25,7 +25,7 @@ struct KalenderEingaben {
     std::filesystem::path datenordner;
     common::Date auswahl{};  // the entry bar's date: the year (or month) shown and the selected day
     common::Date heute{};
-    bool mitTerminen = true;  // false: "Kalender ohne Termine", no entries, nothing marked
+    bool mitTerminen = true;                 // false: "Kalender ohne Termine", no entries, nothing marked
     std::string version = common::kVersion;  // "major.minor.revision" of the footer
 };
 

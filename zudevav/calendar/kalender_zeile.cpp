@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/case_fold.h"
+#include "common/cp1252.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/utf8.h"
@@ -20,8 +21,7 @@ constexpr std::string_view kWeisserPunkt = "<font color=white>.</font>";
 constexpr std::string_view kHinweis1583 =
     "<font color=red> Hinweis: </font>Kalender ungültig. Der gregorianische Kalender (Sonne) wurde 1583 n. Chr. "
     "eingeführt und löste den julianischen Kalender ab.";
-constexpr std::array<std::string_view, 7> kPeriodenfarben = {"red", "blue", "gold", "lime", "aqua", "orange",
-                                                               "bisque"};
+constexpr std::array<std::string_view, 7> kPeriodenfarben = {"red", "blue", "gold", "lime", "aqua", "orange", "bisque"};
 constexpr std::array<std::string_view, 4> kMuellMarken = {
     "<font color=LightGreen face=Wingdings> l</font>1", "<font color=darkgray face=Wingdings> l</font>2",
     "<font color=blue face=Wingdings> l</font>3", "<font color=yellow face=Wingdings> l</font>4"};
@@ -38,6 +38,9 @@ Kalenderzeilen::Kalenderzeilen(Seitenwerte& werte, const Tagestabelle& tabelle, 
     : werte_(werte),
       tabelle_(tabelle),
       klang_(std::move(geburtstagsklang)),
+      ordnerUrl_(common::cp1252::encode(werte.ordnerUrl)),
+      dateiFehlt_(common::cp1252::encode(werte.dateiFehlt)),
+      hinweis1583_(common::cp1252::encode(kHinweis1583)),
       cache_(tabelle.teile.size()),
       fertig_(tabelle.teile.size(), false) {}
 
@@ -73,17 +76,31 @@ const Kalenderzeilen::Gerendert& Kalenderzeilen::gerendert(std::uint32_t id) {
     g.muell = EnthaeltMuell(text);
     g.stern = text.find('*') != std::string::npos;
     g.zu = text.find('}') != std::string::npos;
-    g.mitUmbruch = text + "<br>";
-    g.ohneUmbruch = std::move(text);
+    g.ohneUmbruch = common::cp1252::encode(text);
+    g.mitUmbruch = g.ohneUmbruch + "<br>";
     return g;
+}
+
+// The day text: the pieces, then the waste marker; a day without entries keeps its height with a
+// white dot.
+void Kalenderzeilen::tagestextAnhaengen(const Tageszeile& zeile, std::string_view marke, std::string& out) {
+    const std::size_t n = zeile.teile.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Gerendert& g = gerendert(zeile.teile[i]);
+        out += (i + 1 == n) ? g.ohneUmbruch : g.mitUmbruch;
+    }
+    out += marke;
+    if (n == 0 && marke.empty()) {
+        out += kWeisserPunkt;
+    }
 }
 
 std::string Kalenderzeilen::sonnenzeile() const {
     const common::Date& d = werte_.auswahl;
     const auto letzteVier = [](const std::string& s) { return std::string(common::utf8::right(s, 4)); };
     return " <nobr><b><font color=yellow face=Wingdings> l</font><font color=silver>SA " +
-           letzteVier(Sonnenzeit(2, d)) + " - " + letzteVier(Sonnenzeit(1, d)) + " ... " + Sonnenzeit(-1, d) +
-           " - " + Sonnenzeit(-2, d) + " SU</font><font color=darkgray face=Wingdings>l</font></b></nobr>";
+           letzteVier(Sonnenzeit(2, d)) + " - " + letzteVier(Sonnenzeit(1, d)) + " ... " + Sonnenzeit(-1, d) + " - " +
+           Sonnenzeit(-2, d) + " SU</font><font color=darkgray face=Wingdings>l</font></b></nobr>";
 }
 
 void Kalenderzeilen::schreiben(std::size_t r, std::string& out) {
@@ -94,17 +111,15 @@ void Kalenderzeilen::schreiben(std::size_t r, std::string& out) {
     const bool heute = werte_.mitTerminen && d == werte_.heute;
     const bool ausgewaehlt = d == werte_.auswahl;
 
-    // 1. The day text and what it holds.
-    std::string e;
+    // 1. What the day text holds.
     bool raute = false;
     bool rauteKlammer = false;
     bool prozent = false;
     bool muell = false;
     bool stern = false;
     bool zu = false;
-    for (std::size_t i = 0; i < zeile.teile.size(); ++i) {
-        const Gerendert& g = gerendert(zeile.teile[i]);
-        e += (i + 1 == zeile.teile.size()) ? g.ohneUmbruch : g.mitUmbruch;
+    for (const auto id : zeile.teile) {
+        const Gerendert& g = gerendert(id);
         raute = raute || g.raute;
         rauteKlammer = rauteKlammer || g.rauteKlammer;
         prozent = prozent || g.prozent;
@@ -119,14 +134,8 @@ void Kalenderzeilen::schreiben(std::size_t r, std::string& out) {
         muellWoche_ = din;
         muellZaehler_ = muellZaehler_ % 4 + 1;
     }
-    if (prozent && muell) {
-        e += kMuellMarken[static_cast<std::size_t>(muellZaehler_ - 1)];
-    }
-
-    // 3. An empty day keeps its height with a white dot.
-    if (e.empty()) {
-        e = kWeisserPunkt;
-    }
+    const std::string_view marke =
+        (prozent && muell) ? kMuellMarken[static_cast<std::size_t>(muellZaehler_ - 1)] : std::string_view{};
 
     // 4. A frame picture switches the table frame on.
     if (common::containsIgnoreCase(werte_.hintergrund, "rahmen")) {
@@ -174,8 +183,9 @@ void Kalenderzeilen::schreiben(std::size_t r, std::string& out) {
             inPeriode_ = false;
         }
         zelle += "<font color=#" + werte_.feiertage + "><b> ";
-        const std::string balken = "<font face=Wingdings color=" +
-                                   std::string(kPeriodenfarben[static_cast<std::size_t>(periode_ - 1)]) + ">|</font>";
+        const std::string balken =
+            "<font face=Wingdings color=" + std::string(kPeriodenfarben[static_cast<std::size_t>(periode_ - 1)]) +
+            ">|</font>";
         for (int i = 0; i < m; ++i) {
             zelle += balken;
         }
@@ -193,28 +203,57 @@ void Kalenderzeilen::schreiben(std::size_t r, std::string& out) {
         woche = "<font color=silver><b> " + std::to_string(din) + "KW<font size=1> (DIN)</font></b></font>";
     }
 
-    // 10. and 11. The row body; today carries the sun line, the selected day its own look.
-    std::string koerper = zelle + " " + woche + " " + e;
-    std::string sonne;
-    if (werte_.mitTerminen) {
-        if (heute) {
-            sonne = sonnenzeile();
-            koerper = "<b>" + zelle + " </b><strong>" + woche + "<font color=#" + werte_.tageText + "> " +
-                      werte_.dateiFehlt + e + " </strong>" + sonne + "</font>";
-        } else if (ausgewaehlt) {
-            if (common::yearOf(d) < 1583) {
-                e += kHinweis1583;
-            }
-            koerper = "<b>" + zelle + " </b><strong>" + woche + "<font color=#" + werte_.tageText + "> " + e +
-                      " </strong></font>";
-        }
+    // 14. The month header in front of the month's first day.
+    if (common::dayOf(d) == 1) {
+        const std::string& p = werte_.praefix;
+        out += "</table><p>\r\n";
+        out +=
+            "<table align=center width=95% cellpadding=10 cellspacing=3 BorderColor=" + werte_.monatTitelHintergrund +
+            " border=" + (werte_.rahmen ? "-1" : "0") + " " + p + werte_.tageHintergrund + " bordercolor=black>\r\n";
+        out += "<tr><td align=left width=70 " + p + werte_.monatTitelHintergrund + " ><div><font size=5>" +
+               common::formatMmm(d) + ".</font></div></td><td align=left " + p + werte_.monatTitelHintergrund +
+               " ><a name=" + common::cp1252::encode(common::toLower(common::formatMmmm(d))) + "><font color=#" +
+               werte_.monatTitel + " ><nobr><div><font size=5> " + ZweiStellen(common::monthOf(d)) + "." +
+               std::to_string(common::yearOf(d)) + " </font></div></nobr></font></a></td></tr>\r\n";
     }
 
-    // 12. A day with holidays links to the holiday page.
+    // 10. and 12. to 15. An ordinary row goes straight onto the page; a row with holidays links
+    // to the holiday page.
     const std::string nr = std::to_string(r);
+    const std::string ziel = ordnerUrl_ + "feiertage.htm#" + nr;
+    const bool besonders = werte_.mitTerminen && (heute || ausgewaehlt);
+    if (!besonders) {
+        out += "<tr><td " + werte_.praefix + farbe + "><a name=" + nr + " >";
+        out += raute ? "<a noshade title=\"Kurzinfo zum Gedenktag\" href=" + ziel + " >" : std::string("</a>");
+        out += zelle;
+        out += " ";
+        out += woche;
+        out += " ";
+        tagestextAnhaengen(zeile, marke, out);
+        out += raute ? "</a></a></td></tr>\r\n" : "</a></td></tr>\r\n";
+        return;
+    }
+
+    // 11. Today carries the sun line, the selected day its own look.
+    std::string e;
+    tagestextAnhaengen(zeile, marke, e);
+    std::string koerper;
+    std::string sonne;
+    if (heute) {
+        sonne = sonnenzeile();
+        koerper = "<b>" + zelle + " </b><strong>" + woche + "<font color=#" + werte_.tageText + "> " + dateiFehlt_ + e +
+                  " </strong>" + sonne + "</font>";
+    } else {
+        if (common::yearOf(d) < 1583) {
+            e += hinweis1583_;
+        }
+        koerper = "<b>" + zelle + " </b><strong>" + woche + "<font color=#" + werte_.tageText + "> " + e +
+                  " </strong></font>";
+    }
+
+    // 12. The selected day's holidays become links of their own; the sun line follows them.
     std::string zeilentext;
     if (raute) {
-        const std::string ziel = werte_.ordnerUrl + "feiertage.htm#" + nr;
         std::string nachAnker;
         if (ausgewaehlt) {
             AlleErsetzen(koerper, " #", "<a href=" + ziel + "><nobr> #");
@@ -240,22 +279,6 @@ void Kalenderzeilen::schreiben(std::size_t r, std::string& out) {
         AlleErsetzen(zeilentext, "<td " + std::string(kMarkierung) + std::string(kMarkierung),
                      "<td " + std::string(kMarkierung));
     }
-
-    // 14. The month header.
-    if (common::dayOf(d) == 1) {
-        const std::string& p = werte_.praefix;
-        out += "</table><p>\r\n";
-        out += "<table align=center width=95% cellpadding=10 cellspacing=3 BorderColor=" +
-               werte_.monatTitelHintergrund + " border=" + (werte_.rahmen ? "-1" : "0") + " " + p +
-               werte_.tageHintergrund + " bordercolor=black>\r\n";
-        out += "<tr><td align=left width=70 " + p + werte_.monatTitelHintergrund + " ><div><font size=5>" +
-               common::formatMmm(d) + ".</font></div></td><td align=left " + p + werte_.monatTitelHintergrund +
-               " ><a name=" + common::toLower(common::formatMmmm(d)) + "><font color=#" + werte_.monatTitel +
-               " ><nobr><div><font size=5> " + ZweiStellen(common::monthOf(d)) + "." +
-               std::to_string(common::yearOf(d)) + " </font></div></nobr></font></a></td></tr>\r\n";
-    }
-
-    // 15. The row as one line.
     out += zeilentext;
     out += "\r\n";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the year calendar page: the month header in front of each month's first day and
-// one line per day. Holds what runs across the rows of one page: the waste-collection cycle and
-// the period colours.
+// one line per day, written as Windows-1252 bytes (the page's encoding), so a large page is not
+// converted a second time. Holds what runs across the rows of one page: the waste-collection
+// cycle and the period colours.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -19,7 +20,7 @@ struct Seitenwerte {
     std::string samstag = "FFFFE1";
     std::string sonntag = "FCFCBC";  // Sundays and holidays
     std::string praefix = "bgcolor=#";
-    std::string monatTitel;            // hex codes of farben.txt
+    std::string monatTitel;  // hex codes of farben.txt
     std::string monatTitelHintergrund;
     std::string tageText;
     std::string tageHintergrund;
@@ -36,30 +37,34 @@ struct Seitenwerte {
 inline constexpr std::string_view kMarkierung = "bgcolor=#ccffcc";
 
 class Kalenderzeilen {
-public:
+  public:
     Kalenderzeilen(Seitenwerte& werte, const Tagestabelle& tabelle, std::function<void()> geburtstagsklang = {});
 
-    // Appends day r (1-based day of year), preceded by its month header on the 1st of a month;
-    // every line ends with CR LF.
+    // Appends day r (1-based day of year) as Windows-1252, preceded by its month header on the 1st
+    // of a month; every line ends with CR LF.
     void schreiben(std::size_t r, std::string& out);
 
-private:
+  private:
     struct Gerendert {
-        std::string mitUmbruch;   // the piece followed by "<br>"
-        std::string ohneUmbruch;  // the piece as the last one of its day
-        bool raute = false;       // "#"
+        std::string mitUmbruch;     // the piece followed by "<br>" (Windows-1252)
+        std::string ohneUmbruch;    // the piece as the last one of its day
+        bool raute = false;         // "#"
         bool rauteKlammer = false;  // "#("
         bool prozent = false;
         bool muell = false;
         bool stern = false;
-        bool zu = false;          // "}"
+        bool zu = false;  // "}"
     };
     const Gerendert& gerendert(std::uint32_t id);
     std::string sonnenzeile() const;
+    void tagestextAnhaengen(const Tageszeile& zeile, std::string_view marke, std::string& out);
 
     Seitenwerte& werte_;
     const Tagestabelle& tabelle_;
     std::function<void()> klang_;
+    std::string ordnerUrl_;  // Windows-1252 forms of the texts that may hold umlauts
+    std::string dateiFehlt_;
+    std::string hinweis1583_;
     std::vector<Gerendert> cache_;
     std::vector<bool> fertig_;
     int muellWoche_ = -1;

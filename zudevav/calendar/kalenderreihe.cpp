@@ -25,21 +25,36 @@ std::string Zeilen(std::initializer_list<std::string_view> lines) {
 
 std::string Rahmen(int i) {
     const std::string n = "kalenderreihe" + std::to_string(i);
-    return "        <frame name=" + n + " src=" + n + ".htm marginwidth=10 marginheight=10 scrolling=auto frameborder=no>";
+    return "        <frame name=" + n + " src=" + n +
+           ".htm marginwidth=10 marginheight=10 scrolling=auto frameborder=no>";
 }
 
 }  // namespace
 
 common::Status Kalenderreihe(const fs::path& dataFolder) {
     const std::string reihe = Zeilen({
-        "<!-- Morvane -->", "<html>", "<head>", "   <title>Kalenderreihen</title>", "<!-- frames -->",
+        "<!-- Morvane -->",
+        "<html>",
+        "<head>",
+        "   <title>Kalenderreihen</title>",
+        "<!-- frames -->",
         "<frameset  rows=50,*>",
         "    <frame name=kalendermenu src=kalendermenu.htm marginwidth=10 marginheight=10 scrolling=auto "
         "frameborder=no>",
-        "    <frameset  cols=33%,33%,*>", Rahmen(1), Rahmen(2), Rahmen(3), Rahmen(7), "    </frameset>",
-        "</frameset>    ", "</head>", "<body>", "<font face=arial size=4>",
-        "<center>Der benutzte Zudevav (Einstellungen) unterstützt keine Frames (Fensterteilung).</center>", "</font>",
-        "</body>", "</html>",
+        "    <frameset  cols=33%,33%,*>",
+        Rahmen(1),
+        Rahmen(2),
+        Rahmen(3),
+        Rahmen(7),
+        "    </frameset>",
+        "</frameset>    ",
+        "</head>",
+        "<body>",
+        "<font face=arial size=4>",
+        "<center>Der benutzte Zudevav (Einstellungen) unterstützt keine Frames (Fensterteilung).</center>",
+        "</font>",
+        "</body>",
+        "</html>",
     });
     const std::string menu = Zeilen({
         "<!-- Morvane -->",
@@ -76,9 +91,9 @@ common::Status Kalenderreihe(const fs::path& dataFolder) {
     return common::writeTextFile(dataFolder / "kalendermenu.htm", menu);
 }
 
-KalenderreiheErgebnis Kalenderreiheberechnen(const KalenderEingaben& eingaben, common::SettingsStore& settings,
-                                             KalenderUmgebung& umgebung,
-                                             const std::function<KalenderErgebnis(const KalenderEingaben&)>& erstellen) {
+KalenderreiheErgebnis Kalenderreiheberechnen(
+    const KalenderEingaben& eingaben, common::SettingsStore& settings, KalenderUmgebung& umgebung,
+    const std::function<KalenderErgebnis(const KalenderEingaben&)>& erstellen) {
     KalenderreiheErgebnis ergebnis;
     ergebnis.letztesDatum = eingaben.auswahl;
     ergebnis.status = Kalenderreihe(eingaben.datenordner);

@@ -15,10 +15,10 @@ namespace zudevav {
 common::Status Kalenderreihe(const std::filesystem::path& dataFolder);
 
 struct KalenderreiheErgebnis {
-    bool abgebrochen = false;  // input was waiting or Esc was pressed
-    int seiten = 0;            // year pages moved into place
+    bool abgebrochen = false;     // input was waiting or Esc was pressed
+    int seiten = 0;               // year pages moved into place
     common::Date letztesDatum{};  // the date last written into the entry bar (kept there on a stop)
-    common::Status status;      // the first failure of writing or moving a page
+    common::Status status;        // the first failure of writing or moving a page
 };
 
 // Writes the frame pages, then for the years of (auswahl - 2 years) + 1, + 2, + 3 the year page

@@ -32,7 +32,9 @@ double Hoehe0(int k) {
 }
 
 // x minus its integer part (toward zero).
-double Frac(double x) { return x - std::trunc(x); }
+double Frac(double x) {
+    return x - std::trunc(x);
+}
 
 double Mjd(int y, int m, int d) {
     if (m <= 2) {
@@ -56,7 +58,7 @@ double Lmst(double mjd, double laenge) {
 }
 
 struct Sonne {
-    double deklination;  // degrees
+    double deklination;    // degrees
     double rektaszension;  // hours
 };
 

@@ -31,7 +31,7 @@ namespace {
 
 // Interns pieces so each distinct piece is stored and later rendered once.
 class Teilpool {
-public:
+  public:
     explicit Teilpool(std::vector<Tagesteil>& teile) : teile_(teile) {
         Tagesteil rest;
         rest.rest = true;
@@ -48,7 +48,7 @@ public:
         return it->second;
     }
 
-private:
+  private:
     std::vector<Tagesteil>& teile_;
     std::unordered_map<std::string, std::uint32_t> index_;
 };
@@ -76,7 +76,7 @@ Tagestabelle TagestabelleFuellen(const std::vector<common::AppointmentRecord>& r
     }
 
     Teilpool pool(t.teile);
-    int offen = 0;  // P: periods opened before the year
+    int offen = 0;                            // P: periods opened before the year
     const int ab = common::dayOfYear(today);  // timers from today's day-of-year number on
     for (const auto& row : rows) {
         const std::string_view datum = row.date();

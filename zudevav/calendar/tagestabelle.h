@@ -31,10 +31,10 @@ struct Tagesteil {
 
 struct Tageszeile {
     common::Date datum{};
-    std::string wochentag;  // "Ddd"
-    std::string woche;      // two-digit Sunday week + "KW", e.g. "01KW"
+    std::string wochentag;             // "Ddd"
+    std::string woche;                 // two-digit Sunday week + "KW", e.g. "01KW"
     std::vector<std::uint32_t> teile;  // indexes into Tagestabelle::teile
-    int tiefe = 0;           // open periods on this day
+    int tiefe = 0;                     // open periods on this day
 };
 
 struct Tagestabelle {

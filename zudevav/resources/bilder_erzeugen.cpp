@@ -65,8 +65,8 @@ QImage Rahmen(QColor rand, QColor innen, bool holz = false) {
     p.setPen(QPen(rand.lighter(170), 2));
     p.drawRect(QRectF(8, 8, kBreite - 16, kHoehe - 16));
     // Corner ornaments: a small flower of four petals.
-    for (const QPointF ecke : {QPointF(b, b), QPointF(kBreite - b, b), QPointF(b, kHoehe - b),
-                               QPointF(kBreite - b, kHoehe - b)}) {
+    for (const QPointF ecke :
+         {QPointF(b, b), QPointF(kBreite - b, b), QPointF(b, kHoehe - b), QPointF(kBreite - b, kHoehe - b)}) {
         p.setPen(QPen(rand.darker(170), 2));
         p.setBrush(rand.lighter(150));
         for (int i = 0; i < 4; ++i) {
@@ -209,8 +209,8 @@ QImage Aquarell() {
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     std::mt19937 zufall(17);
-    const QColor farben[] = {QColor(150, 190, 240), QColor(240, 170, 190), QColor(180, 225, 170),
-                             QColor(250, 215, 140), QColor(200, 170, 230)};
+    const QColor farben[] = {QColor(150, 190, 240), QColor(240, 170, 190), QColor(180, 225, 170), QColor(250, 215, 140),
+                             QColor(200, 170, 230)};
     for (int i = 0; i < 26; ++i) {
         const QPointF mitte(zufall() % kBreite, zufall() % kHoehe);
         const double r = 70 + zufall() % 130;
@@ -240,7 +240,7 @@ void Baer(QPainter& p, QPointF mitte, double s) {
     p.setBrush(fell);
     p.drawEllipse(QPointF(-80, 100), 42, 32);  // feet
     p.drawEllipse(QPointF(80, 100), 42, 32);
-    p.drawEllipse(QPointF(0, 40), 95, 100);  // body
+    p.drawEllipse(QPointF(0, 40), 95, 100);   // body
     p.drawEllipse(QPointF(-95, 10), 30, 55);  // arms
     p.drawEllipse(QPointF(95, 10), 30, 55);
     p.setBrush(hell);
@@ -259,7 +259,7 @@ void Baer(QPainter& p, QPointF mitte, double s) {
     p.drawEllipse(QPointF(0, -52), 36, 28);  // snout
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 20, 15));
-    p.drawEllipse(QPointF(0, -62), 12, 9);  // nose
+    p.drawEllipse(QPointF(0, -62), 12, 9);    // nose
     p.drawEllipse(QPointF(-30, -95), 9, 10);  // eyes
     p.drawEllipse(QPointF(30, -95), 9, 10);
     p.setBrush(Qt::white);
@@ -277,8 +277,7 @@ QPainterPath Herz(QPointF mitte, double r) {
     herz.moveTo(mitte + QPointF(0, r * 0.95));
     herz.cubicTo(mitte + QPointF(-r * 1.4, -r * 0.1), mitte + QPointF(-r * 0.9, -r * 1.25),
                  mitte + QPointF(0, -r * 0.45));
-    herz.cubicTo(mitte + QPointF(r * 0.9, -r * 1.25), mitte + QPointF(r * 1.4, -r * 0.1),
-                 mitte + QPointF(0, r * 0.95));
+    herz.cubicTo(mitte + QPointF(r * 0.9, -r * 1.25), mitte + QPointF(r * 1.4, -r * 0.1), mitte + QPointF(0, r * 0.95));
     return herz;
 }
 
@@ -348,8 +347,8 @@ QImage Himmel(int w, int h) {
     for (int wolke = 0; wolke < 6; ++wolke) {
         const QPointF mitte(zufall() % w, 40 + zufall() % (h / 2));
         for (int i = 0; i < 7; ++i) {
-            const QPointF teil = mitte + QPointF(static_cast<double>(zufall() % 140) - 70,
-                                                 static_cast<double>(zufall() % 40) - 20);
+            const QPointF teil =
+                mitte + QPointF(static_cast<double>(zufall() % 140) - 70, static_cast<double>(zufall() % 40) - 20);
             const double r = 25 + zufall() % 30;
             QRadialGradient weiss(teil, r);
             weiss.setColorAt(0, QColor(255, 255, 255, 230));
@@ -411,10 +410,10 @@ int main(int argc, char** argv) {
 
     ok &= Speichern(Himmel(640, 480), b + "Bild_Himmel.jpg", "JPG", 85);
     ok &= Speichern(BaerAufHerz(320, 240, 0.4), b + QString::fromUtf8("Bild_kleiner Bär auf Herz.jpg"), "JPG", 85);
-    ok &= Speichern(BaerMitSprechblase(640, 480, 0.8), b + QString::fromUtf8("Bild_Bär mit Sprechblase.jpg"), "JPG",
-                    85);
-    ok &= Speichern(KleinerBaerMitRahmen(320, 240), b + QString::fromUtf8("Bild_kleiner Bär mit Rahmen.jpg"), "JPG",
-                    85);
+    ok &=
+        Speichern(BaerMitSprechblase(640, 480, 0.8), b + QString::fromUtf8("Bild_Bär mit Sprechblase.jpg"), "JPG", 85);
+    ok &=
+        Speichern(KleinerBaerMitRahmen(320, 240), b + QString::fromUtf8("Bild_kleiner Bär mit Rahmen.jpg"), "JPG", 85);
     ok &= Speichern(Leer(Qt::white, 64, 64).convertToFormat(QImage::Format_RGB888), b + "Bild_weiss.bmp", "BMP");
     return ok ? 0 : 1;
 }

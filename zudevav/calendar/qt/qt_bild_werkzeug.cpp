@@ -7,7 +7,9 @@ namespace zudevav {
 
 namespace {
 
-QString Pfad(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString Pfad(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 // Bitmaps are written with 24 bits a pixel, as picture boxes save them.
 bool BitmapSpeichern(const QImage& bild, const std::filesystem::path& ziel) {

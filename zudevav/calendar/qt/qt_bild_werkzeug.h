@@ -5,7 +5,7 @@
 namespace zudevav {
 
 class QtBildWerkzeug final : public BildWerkzeug {
-public:
+  public:
     bool gestrecktSpeichern(const std::filesystem::path& quelle, int breite, int hoehe,
                             const std::filesystem::path& ziel) override;
     bool alsBitmapSpeichern(const std::filesystem::path& quelle, const std::filesystem::path& ziel) override;
