@@ -16,7 +16,7 @@
 namespace {
 
 class OhneEingabe final : public platform::EventPump {
-public:
+  public:
     bool inputPending() override { return false; }
     void processEvents() override {}
 };
@@ -54,10 +54,12 @@ std::filesystem::path seite(std::size_t bytes) {
     std::filesystem::create_directories(dir);
     const auto file = dir / ("seite-" + std::to_string(bytes) + ".htm");
     if (!std::filesystem::exists(file)) {
-        std::string s = "<!-- MORVANE -->\r\n<html>\r\n<head><title>Kalender</title></head>\r\n<body bgcolor=#ffffff>\r\n";
+        std::string s =
+            "<!-- MORVANE -->\r\n<html>\r\n<head><title>Kalender</title></head>\r\n<body bgcolor=#ffffff>\r\n";
         for (int i = 0; s.size() < bytes; ++i) {
             s += "<tr><td bgcolor=#FFFFE1><a name=" + std::to_string(i % 366) +
-                 " ></a><nobr>02 Fr</nobr></td><td> 10:00 Zahnarzt Dr. M\xFC" "ller<br> 14:30 Elternabend Schule "
+                 " ></a><nobr>02 Fr</nobr></td><td> 10:00 Zahnarzt Dr. M\xFC"
+                 "ller<br> 14:30 Elternabend Schule "
                  "<br>Friseur</td></tr>\r\n";
         }
         s += "</table></body></html>\r\n";
@@ -72,8 +74,8 @@ void BM_SuchenMarkieren(benchmark::State& state) {
     OhneEingabe pump;
     const char* woerter[] = {"Urlaub", "arzt", "arzt schule"};
     for (auto _ : state) {
-        auto r = zudevav::suche::SuchenMarkieren("file://" + file.string(), woerter[state.range(1)],
-                                                 file.parent_path(), uhr, pump);
+        auto r = zudevav::suche::SuchenMarkieren("file://" + file.string(), woerter[state.range(1)], file.parent_path(),
+                                                 uhr, pump);
         benchmark::DoNotOptimize(r.trefferGesamt);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(file)));
@@ -97,9 +99,7 @@ void BM_BaselineCopyPage(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ListenSuche)
-    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListenSuche)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineLoadRows)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuchenMarkieren)->ArgsProduct({{10}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineCopyPage)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,7 @@ namespace {
 
 // The command line has no window: input never waits.
 class OhneEingabe final : public platform::EventPump {
-public:
+  public:
     bool inputPending() override { return false; }
     void processEvents() override {}
 };

@@ -12,8 +12,8 @@
 #include "platform/fake/scripted_event_pump.h"
 #include "zudevav/search/adresspfad.h"
 #include "zudevav/search/editor_suche.h"
-#include "zudevav/search/seiten_markierer.h"
 #include "zudevav/search/listen_suche.h"
+#include "zudevav/search/seiten_markierer.h"
 
 namespace {
 

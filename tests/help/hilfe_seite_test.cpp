@@ -45,7 +45,8 @@ TEST(HilfeErstellen, HasEveryAnchorOnceInOrderAndTheDaysOfTheClock) {
     EXPECT_NE(seite.find("<b><nobr>07 Di <font color=red> &#187;&#187;"), std::string::npos);
     EXPECT_NE(seite.find("+2031+3W+1Mo</strong> = Im Jahr JJJJ jede 3 Woche am ersten Montag."), std::string::npos);
     EXPECT_NE(seite.find("<nobr>© 2031 n. Chr.</nobr>"), std::string::npos);
-    EXPECT_NE(seite.find("Ordner = " + dir.path().string() + "/Sicherungskopie/  oder Programm-Ordner = /opt/zindor/bin/<br>"),
+    EXPECT_NE(seite.find("Ordner = " + dir.path().string() +
+                         "/Sicherungskopie/  oder Programm-Ordner = /opt/zindor/bin/<br>"),
               std::string::npos);
     EXPECT_EQ(seite.substr(seite.size() - 9), "</html>\r\n");
 }

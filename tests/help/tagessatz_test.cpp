@@ -20,7 +20,8 @@ const common::FixedClock kUhr{"2025-05-02T09:05"};
 zudevav::hilfe::TagessatzErgebnis erstelle(const TempDir& dir, double r) {
     platform::fake::ScriptedEventPump pump;
     bool abgebrochen = false;
-    return TagessatzErstellen(dir.path(), kUhr, [r] { return r; }, pump, abgebrochen);
+    return TagessatzErstellen(
+        dir.path(), kUhr, [r] { return r; }, pump, abgebrochen);
 }
 
 TEST(Tagessatz, AFileWithOneLineAlwaysShowsThatLine) {
@@ -106,10 +107,13 @@ TEST(Tagessatz, CancellingTheWalkWritesNothing) {
     platform::fake::ScriptedEventPump pump;
     bool abgebrochen = false;
     pump.onProcessEvents = [&] { abgebrochen = true; };
-    const auto e = TagessatzErstellen(dir.path(), kUhr, [] { return 0.99; }, pump, abgebrochen);
+    const auto e = TagessatzErstellen(
+        dir.path(), kUhr, [] { return 0.99; }, pump, abgebrochen);
     EXPECT_EQ(e.ausgang, Ausgang::Abgebrochen);
     EXPECT_EQ(readBytes(dir / "menu.htm"), "alt");
-    EXPECT_EQ(TagessatzErstellen(dir / "fehlt", kUhr, [] { return 0.0; }, pump, abgebrochen).ausgang,
+    EXPECT_EQ(TagessatzErstellen(
+                  dir / "fehlt", kUhr, [] { return 0.0; }, pump, abgebrochen)
+                  .ausgang,
               Ausgang::KeinOrdner);
 }
 

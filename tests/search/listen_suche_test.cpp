@@ -48,8 +48,8 @@ TEST(ListenSuche, ComparesGermanLettersWithoutCaseOverAllVisibleCells) {
         const char* suchtext;
         std::size_t treffer;
     };
-    for (const Fall f : {Fall{"MÜLLER", 1}, Fall{"müller", 1}, Fall{"18kw", 1}, Fall{"mo", 2},
-                         Fall{"1Q11KW", 1}, Fall{"Urlaub", 0}}) {
+    for (const Fall f :
+         {Fall{"MÜLLER", 1}, Fall{"müller", 1}, Fall{"18kw", 1}, Fall{"mo", 2}, Fall{"1Q11KW", 1}, Fall{"Urlaub", 0}}) {
         auto rows = liste();
         platform::fake::ScriptedEventPump pump;
         EXPECT_EQ(listeDurchsuchen(rows, f.suchtext, pump).trefferzahl, f.treffer) << f.suchtext;

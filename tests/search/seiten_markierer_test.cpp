@@ -45,7 +45,8 @@ TEST(SeitenMarkierer, MarksEveryWordWithOneAnchorPerLineAndChainsThem) {
     const std::string kopie = markiere(m, {"<body>", "Arzt und arzt", "nichts", "Zahnarzt</body>"});
     EXPECT_EQ(m.treffer(), 3u);
     // The header is followed directly by the next line (the rest of the body tag's line goes first).
-    EXPECT_EQ(kopie, "<body>\r\n" + common::encodePageCp1252(zudevav::suche::kopftext(kopf("arzt"))) + zudevav::suche::marke(1, "Arzt") + " und " + zudevav::suche::marke(1, "arzt") + "\r\n" +
+    EXPECT_EQ(kopie, "<body>\r\n" + common::encodePageCp1252(zudevav::suche::kopftext(kopf("arzt"))) +
+                         zudevav::suche::marke(1, "Arzt") + " und " + zudevav::suche::marke(1, "arzt") + "\r\n" +
                          "nichts\r\n" + "Zahn" + zudevav::suche::marke(2, "arzt") +
                          zudevav::suche::fusstext(2, "arzt") + "</body></td></tr></table>\r\n");
     EXPECT_NE(kopie.find("<a name=suchen003></a><b style=color:black;background-color:yellow><a href=#suchen000"),

@@ -19,7 +19,9 @@ using Ausgang = zudevav::suche::SuchenMarkierenErgebnis::Ausgang;
 
 const common::FixedClock kUhr{"2025-05-02T09:05"};
 
-std::string adresseVon(const std::filesystem::path& p) { return "file://" + p.string() + "#12"; }
+std::string adresseVon(const std::filesystem::path& p) {
+    return "file://" + p.string() + "#12";
+}
 
 TEST(SuchenMarkieren, WritesTheHighlightedCopyWithHeaderAndFooter) {
     TempDir dir;

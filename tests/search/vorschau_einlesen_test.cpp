@@ -25,7 +25,8 @@ TEST(VorschauZeile, BuildsThePreviewRowOrSkipsTheLine) {
     };
     for (const Fall f : {
              Fall{"2024-05-01\t10:00\t\t\t\tArzt", "2024-05-01|10:00|Mi|2Q|18KW|Arzt|"},
-             Fall{"02.01.2000\t9:05\tXx\t9Q\t99KW\tMeine Notiz\tsieben", "2000-01-02|09:05|So|1Q|02KW|Meine Notiz|sieben"},
+             Fall{"02.01.2000\t9:05\tXx\t9Q\t99KW\tMeine Notiz\tsieben",
+                  "2000-01-02|09:05|So|1Q|02KW|Meine Notiz|sieben"},
              Fall{"MoDiMiDoFr\t07:00\tMoDiMiDoFr\t-Q\t-KW\tAufstehen", "MoDiMiDoFr|07:00|MoDiMiDoFr|-Q|-KW|Aufstehen|"},
              Fall{"2025-02-30\t25:00\t\t\t\tkein Datum", "2025-02-30|25:00|2025-02-30|-Q|-KW|kein Datum|"},
              Fall{"keine Einträge\t\t\t\t\tDie Datei ist leer", nullptr},
@@ -48,7 +49,9 @@ TEST(VorschauEinlesen, ReadsTheScratchFileAndStopsWhenCancelled) {
     for (int i = 0; i < 250; ++i) {
         text += "2024-05-01\t10:00\tMi\t2Q\t18KW\tArzt " + std::to_string(i) + "\r\n";
     }
-    testing_support::writeBytes(dir / "zindor_temp.txt", text + "2024-05-01\t10:00\t\t\t\tM\xFC" "ll\r\n");
+    testing_support::writeBytes(dir / "zindor_temp.txt", text +
+                                                             "2024-05-01\t10:00\t\t\t\tM\xFC"
+                                                             "ll\r\n");
     platform::fake::ScriptedEventPump pump;
     bool abgebrochen = false;
     const auto alle = VorschauEinlesen(dir.path(), pump, abgebrochen);

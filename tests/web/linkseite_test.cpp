@@ -22,11 +22,14 @@ TEST(Linkzeile, EachKindOfEntryGetsItsLink) {
         const char* zeile;
     };
     for (const Fall f : {
-             Fall{"c:\\daten\\liste.txt", "<a href=\"file:///c:\\daten\\liste.txt\" title=c:\\daten\\liste.txt>"
-                                         "c:\\daten\\liste.txt</a><br>"},
-             Fall{"/home/u/liste.pdf", "<a href=\"file:///home/u/liste.pdf\" title=/home/u/liste.pdf>/home/u/liste.pdf</a><br>"},
+             Fall{"c:\\daten\\liste.txt",
+                  "<a href=\"file:///c:\\daten\\liste.txt\" title=c:\\daten\\liste.txt>"
+                  "c:\\daten\\liste.txt</a><br>"},
+             Fall{"/home/u/liste.pdf",
+                  "<a href=\"file:///home/u/liste.pdf\" title=/home/u/liste.pdf>/home/u/liste.pdf</a><br>"},
              Fall{"HTTP://beispiel.de/x", "<a href=HTTP://beispiel.de/x>HTTP://beispiel.de/x</a><br>"},
-             Fall{"WWW.beispiel.de", "<a href=\"http://WWW.beispiel.de\" title=WWW.beispiel.de>WWW.beispiel.de</a><br>"},
+             Fall{"WWW.beispiel.de",
+                  "<a href=\"http://WWW.beispiel.de\" title=WWW.beispiel.de>WWW.beispiel.de</a><br>"},
              Fall{"beispiel.de", "<a href=\"http://www.beispiel.de\" title=beispiel.de>beispiel.de</a><br>"},
          }) {
         EXPECT_EQ(linkzeile(f.eintrag), f.zeile) << f.eintrag;

@@ -10,7 +10,9 @@ namespace zudevav::hilfe::absatz {
 
 namespace {
 
-std::string ordner(const HilfeAngaben& a) { return common::htmlEscape(a.datenordner); }
+std::string ordner(const HilfeAngaben& a) {
+    return common::htmlEscape(a.datenordner);
+}
 
 }  // namespace
 
@@ -128,8 +130,8 @@ std::string hintergrundbilder() {
 std::string technischeHinweise(const HilfeAngaben& a) {
     return "<h1><nobr>Techn. Hinweise: </nobr></h1>Bei erneuter Installation"
            " bleiben Termine, Sicherungskopien und Einstellungen erhalten: Die Daten liegen im Datenordner " +
-           ordner(a) +
-           ", die Einstellungen in ~/.config/zindor/ (Almarek.ini und AlmarekWECKER.ini). <p>Zu " + a.produkt +
+           ordner(a) + ", die Einstellungen in ~/.config/zindor/ (Almarek.ini und AlmarekWECKER.ini). <p>Zu " +
+           a.produkt +
            " gehören drei Programme: <b>Zudevav</b>, dieser Kalender; <b>Pendix</b>, der Wecker, der mit einem "
            "Symbol im Infobereich der Leiste läuft und 60, 30 und 15 Minuten vor einem Termin und zur Terminzeit "
            "erinnert; <b>Skribora</b>, ein Notizblock für freie Notizen (Alt + N). Zudevav legt die beiden anderen "

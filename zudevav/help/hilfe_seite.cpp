@@ -84,8 +84,8 @@ std::string koerper(const HilfeAngaben& a) {
     }
     // The backups lie in the data folder's "Sicherungskopie" folder; the program folder is where
     // the calendar writes out and starts its two companion programs.
-    s += "Ordner = " + common::htmlEscape(a.datenordner) + "Sicherungskopie/  oder Programm-Ordner = " +
-         common::htmlEscape(a.programmordner) + "/" + "<br>";
+    s += "Ordner = " + common::htmlEscape(a.datenordner) +
+         "Sicherungskopie/  oder Programm-Ordner = " + common::htmlEscape(a.programmordner) + "/" + "<br>";
     s += "Diese Seite verwendet Skripte für Textformate wie Schatten und Farbe (Der Quelltext ist im Zudevav "
          "einsehbar)<p>";
     std::string tag = std::to_string(common::dayOf(a.heute));

@@ -22,8 +22,8 @@ struct HilfeAngaben {
 };
 
 // The anchors of the page, in page order.
-inline constexpr const char* kAnker[] = {"Musik",        "Internet",     "Kalender",    "Importieren", "Exportieren",
-                                         "Aussortieren", "Korrigieren", "Feiertage",   "Symbol",      "Uhr"};
+inline constexpr const char* kAnker[] = {"Musik",        "Internet",    "Kalender",  "Importieren", "Exportieren",
+                                         "Aussortieren", "Korrigieren", "Feiertage", "Symbol",      "Uhr"};
 
 // The page text (UTF-8): head, body and footer, each piece followed by CR LF.
 std::string hilfeSeite(const HilfeAngaben& angaben);

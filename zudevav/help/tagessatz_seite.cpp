@@ -61,10 +61,11 @@ std::string tagessatzSeite(const Tagessatz& t, const std::string& datenordner, c
     std::string abstand = "<p>&nbsp;</p>\r\n<br>";
     if (t.leereDatei) {
         satz.clear();
-        abstand = "Leere Datei, verschoben oder umbenannt? Mit dem Editor kann ein Text eingefügt werden [Datei] "
-                  "[Öffnen] ...tagessaetze.txt [Speichern unter...]. Oder eine vorhandene Textdatei kopieren und "
-                  "umbenennen in ''tagessaetze.txt''. Siehe Bibel [LU12].txt<br>" +
-                  datei;
+        abstand =
+            "Leere Datei, verschoben oder umbenannt? Mit dem Editor kann ein Text eingefügt werden [Datei] "
+            "[Öffnen] ...tagessaetze.txt [Speichern unter...]. Oder eine vorhandene Textdatei kopieren und "
+            "umbenennen in ''tagessaetze.txt''. Siehe Bibel [LU12].txt<br>" +
+            datei;
     } else if (t.leereZeile) {
         satz = "Leere Zeile\r\n" + datei;
     }
@@ -121,9 +122,13 @@ TagessatzErgebnis TagessatzErstellen(const fs::path& datenordner, const common::
         return ergebnis;
     }
     Tagessatz& t = ergebnis.tagessatz;
-    std::ifstream datei(datenordner / "tagessaetze.txt", std::ios::binary);
+    const fs::path quelle = datenordner / "tagessaetze.txt";
+    std::ifstream datei;
+    if (fs::is_regular_file(quelle, ec)) {
+        datei.open(quelle, std::ios::binary);
+    }
     std::uintmax_t laenge = 0;
-    if (datei) {
+    if (datei.is_open()) {
         datei.seekg(0, std::ios::end);
         const auto ende = datei.tellg();
         laenge = ende > 0 ? static_cast<std::uintmax_t>(ende) : 0;
@@ -140,7 +145,7 @@ TagessatzErgebnis TagessatzErstellen(const fs::path& datenordner, const common::
         // before it, back to the nearest line feed.
         std::uintmax_t p = static_cast<std::uintmax_t>(std::floor(static_cast<double>(laenge) * r + 1.0));
         p = std::clamp<std::uintmax_t>(p, 1, laenge);
-        std::uintmax_t anfang = 0;  // 0-based start of the chosen line
+        std::uintmax_t anfang = 0;   // 0-based start of the chosen line
         std::uintmax_t pos = p - 1;  // bytes before the chosen byte that are still to look at
         std::vector<char> block(kBlock);
         std::size_t schritte = 0;

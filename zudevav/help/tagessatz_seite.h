@@ -20,7 +20,7 @@ Zufall zufallAusUhr(const common::Clock& uhr);
 
 // What the page shows.
 struct Tagessatz {
-    std::string satz;    // the sentence (UTF-8), "" when the file is missing or empty
+    std::string satz;  // the sentence (UTF-8), "" when the file is missing or empty
     bool leereZeile = false;
     bool leereDatei = false;
     std::uintmax_t dateigroesse = 0;  // bytes

@@ -50,7 +50,8 @@ EditorSuchergebnis editorDurchsuchen(std::string_view text, std::string_view suc
         ergebnis.pfad = "Nicht gefunden.     Beispiel oder Zitat ''Bei spiel'' ?";
         ergebnis.feldRot = true;
     } else {
-        ergebnis.pfad = std::to_string(zustand.trefferNummer) + " von " + std::to_string(ergebnis.anzahl) + "x gefunden";
+        ergebnis.pfad =
+            std::to_string(zustand.trefferNummer) + " von " + std::to_string(ergebnis.anzahl) + "x gefunden";
     }
     if (zustand.trefferNummer >= ergebnis.anzahl) {
         zustand.trefferNummer = 0;

@@ -20,7 +20,9 @@ struct EditorSuchzustand {
 };
 
 // A change of the search field: the next search starts at the top (the field turns light yellow).
-inline void suchfeldGeaendert(EditorSuchzustand& zustand) { zustand.Suchpos = 0; }
+inline void suchfeldGeaendert(EditorSuchzustand& zustand) {
+    zustand.Suchpos = 0;
+}
 
 struct EditorSuchergebnis {
     // A next hit was found and is to be selected.

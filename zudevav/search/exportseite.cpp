@@ -95,8 +95,8 @@ std::string exportseite(const std::string& ordnerText, const std::vector<std::st
         if (f.empty()) {
             continue;
         }
-        s += "<a name=#" + common::htmlEscape(common::toLower(grundname(f))) + "</a><a href=\"" + linkziel(f) +
-             "\" >" + common::htmlEscape(f) + "</a><br>\r\n\r\n";
+        s += "<a name=#" + common::htmlEscape(common::toLower(grundname(f))) + "</a><a href=\"" + linkziel(f) + "\" >" +
+             common::htmlEscape(f) + "</a><br>\r\n\r\n";
     }
     if (fertig) {
         s += "<p>\r\n<a target=_blank href=exportieren.htm noshade title=Vollbild_Abhaengig_von_Zudevavversion>"
@@ -127,8 +127,8 @@ ExportseiteErgebnis ExportseiteErstellen(const fs::path& datenordner, platform::
         }
         ergebnis.dateien.push_back(alle[i]);
     }
-    const common::Status s = common::writePageFile(datenordner / "exportieren.htm",
-                                                   exportseite(ordnerText, ergebnis.dateien, fertig));
+    const common::Status s =
+        common::writePageFile(datenordner / "exportieren.htm", exportseite(ordnerText, ergebnis.dateien, fertig));
     if (!s) {
         ergebnis.ausgang = ExportseiteErgebnis::Ausgang::Schreibfehler;
         ergebnis.fehler = s.error();

@@ -60,8 +60,7 @@ ListenSuchergebnis listeDurchsuchen(std::vector<common::AppointmentRecord>& zeil
         for (const auto& wort : woerter) {
             // An empty word is found in any text that is not empty (as the text comparison of the
             // system does), so it marks every row but an empty one.
-            const bool enthalten =
-                wort.empty() ? !zeilentext.empty() : zeilentext.find(wort) != std::string::npos;
+            const bool enthalten = wort.empty() ? !zeilentext.empty() : zeilentext.find(wort) != std::string::npos;
             if (enthalten) {
                 getroffen = true;
                 ++ergebnis.trefferzahl;

@@ -40,8 +40,8 @@ std::string marke(std::size_t n, std::string_view x);
 // search text already escaped for HTML.
 struct Kopfangaben {
     std::string suchtextHtml;
-    std::string ziel;    // path of suche.htm
-    std::string quelle;  // path of the page copied
+    std::string ziel;      // path of suche.htm
+    std::string quelle;    // path of the page copied
     std::string erstellt;  // "Ddd dd.mm.yyyy hh:nn"
     std::string produkt;
 };
@@ -51,12 +51,11 @@ std::string fusstext(std::size_t n, std::string_view suchtextHtml);
 // Copies a page line by line and marks it. Lines before the body tag are copied unmarked; a page
 // without a body tag is copied unmarked with neither header nor footer.
 class SeitenMarkierer {
-public:
+  public:
     // budget: the most bytes the marks and footers may add to the page. Repeated one-letter words
     // mark inside the marks of the words before and let the page grow by a factor with every
     // word; once the budget is spent, the remaining words are neither marked nor counted.
-    SeitenMarkierer(std::string_view suchtext, Seitenkodierung kodierung, const Kopfangaben& kopf,
-                    std::size_t budget);
+    SeitenMarkierer(std::string_view suchtext, Seitenkodierung kodierung, const Kopfangaben& kopf, std::size_t budget);
 
     // One line of the source, in the page's code, without its line end.
     void zeile(std::string_view zeile);
@@ -71,7 +70,7 @@ public:
     bool koerperGefunden() const { return koerper_; }
     bool gekuerzt() const { return gekuerzt_; }
 
-private:
+  private:
     struct Wort {
         std::string gross;  // in the page's code
         std::string klein;

@@ -92,8 +92,8 @@ SuchenMarkierenErgebnis SuchenMarkieren(std::string_view adresse, std::string_vi
         ergebnis.ausgang = SuchenMarkierenErgebnis::Ausgang::Schreibfehler;
         ergebnis.fehler = geschrieben.error();
     }
-    ergebnis.pfad =
-        ergebnis.trefferGesamt == 0 ? std::string("Nicht gefunden") : std::to_string(ergebnis.trefferGesamt) + "x gefunden";
+    ergebnis.pfad = ergebnis.trefferGesamt == 0 ? std::string("Nicht gefunden")
+                                                : std::to_string(ergebnis.trefferGesamt) + "x gefunden";
     return ergebnis;
 }
 

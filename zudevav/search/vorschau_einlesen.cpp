@@ -22,8 +22,9 @@ std::string zweistellig(int n) {
 }  // namespace
 
 std::vector<Vorschauspalte> vorschauSpalten(int listenbreite) {
-    return {{"Datum", 2000}, {"Uhrzeit", 800}, {"Tag", 500}, {"Q", 0}, {"KW", 0},
-            {"Notiz (Vorschaufenster)", listenbreite / 2}, {"", 0}, {"", 0}};
+    return {{"Datum", 2000}, {"Uhrzeit", 800}, {"Tag", 500},
+            {"Q", 0},        {"KW", 0},        {"Notiz (Vorschaufenster)", listenbreite / 2},
+            {"", 0},         {"", 0}};
 }
 
 bool vorschauZeile(std::string_view zeile, common::AppointmentRecord& row) {

@@ -16,7 +16,7 @@ namespace zudevav::web {
 std::string ersteUrl(const std::vector<std::string>& zeilen);
 
 struct LesezeichenErgebnis {
-    std::string adresse;       // empty when the file has no "url=" (or is missing)
+    std::string adresse;  // empty when the file has no "url=" (or is missing)
     bool dateiFehlt = false;
     bool unterbrochen = false;  // input was waiting: the lines read so far were searched
 };

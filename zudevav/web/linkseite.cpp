@@ -25,8 +25,7 @@ std::string ohne(std::string text, std::string_view weg) {
 }  // namespace
 
 std::vector<std::string> standardEintraege() {
-    return {"tagesschau.de", "duckduckgo.com? ...suchmaschine",
-            "(noch) keine Einträge gefunden (siehe Menü Internet)"};
+    return {"tagesschau.de", "duckduckgo.com? ...suchmaschine", "(noch) keine Einträge gefunden (siehe Menü Internet)"};
 }
 
 std::vector<std::string> linklisteLaden(const fs::path& datenordner) {
