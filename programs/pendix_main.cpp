@@ -1,19 +1,76 @@
-// The Pendix program: opens its window.
+// The Pendix program: the tray alarm. It passes its start guards, shows its window and tray icon
+// and then runs from its timer until it is ended.
+//
+// ZINDOR_JETZT=YYYY-MM-DDTHH:NN[:SS] starts its clock at that moment (it runs on from there); the
+// GUI smoke test uses it to reach an alarm within seconds.
 #include <QApplication>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
 
+#include "alarm/qt/dbus_notifier.h"
+#include "alarm/qt/session_end.h"
+#include "alarm/qt/shifted_clock.h"
+#include "alarm/window/form1.h"
+#include "common/date_parse.h"
 #include "common/version.h"
-#include "ui/form.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_sound_out.h"
 #include "ui/qt/form_binder.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pendix");
     QApplication::setApplicationVersion(common::kVersion);
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    ui::Form window("Pendix");
-    window.caption = "Pendix";
-    ui::qt::FormBinder binder(window);
-    window.Show();
-    binder.sync();
+    platform::qt::QtServices qt("Pendix");
+    std::unique_ptr<common::Clock> shifted;
+    if (const char* jetzt = std::getenv("ZINDOR_JETZT"); jetzt != nullptr && *jetzt != '\0') {
+        if (const auto start = common::parseDateTime(jetzt)) {
+            shifted = std::make_unique<pendix::ShiftedClock>(*start);
+        }
+    }
+    platform::qt::QtSoundOut sound;
+    platform::Services services = qt.services;
+    platform::Services sys{shifted ? *shifted : qt.services.clock,
+                           services.settings,
+                           services.dialogs,
+                           services.clipboard,
+                           services.shell,
+                           services.events,
+                           services.folders,
+                           services.shortcuts,
+                           services.instances,
+                           services.tray,
+                           services.systemClock,
+                           &sound,
+                           services.dataFolder,
+                           services.programFile};
+
+    pendix::Form1 form(sys, [](const std::string& family) {
+        return QFontDatabase::families().contains(QString::fromStdString(family), Qt::CaseInsensitive);
+    });
+    pendix::DbusNotifier notifier(QStringLiteral("AlmarekWECKER"), QStringLiteral("appointment-soon"));
+    form.notifier = &notifier;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        form.screenWidth = screen->availableGeometry().width() * ui::kTwipsPerPixel;
+        form.screenHeight = screen->availableGeometry().height() * ui::kTwipsPerPixel;
+    }
+    ui::qt::FormBinder binder(form);
+    form.changedOutside = [&binder] { binder.sync(); };
+    form.onEnd = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+
+    binder.run([&form] { form.Load(); });
+    if (form.endRequested()) {
+        return 0;
+    }
+    pendix::SessionEnd sessionEnd([&] {
+        if (!form.endRequested()) {
+            binder.run([&form] { form.Unload(ui::kUnloadAppWindows); });
+        }
+    });
     return QApplication::exec();
 }

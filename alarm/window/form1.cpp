@@ -35,8 +35,6 @@ Form1::Form1(platform::Services& sys, std::function<bool(const std::string&)> fo
       watcher_(sys.settings, sys.dataFolder, sys.programFolder()) {
     width = 4500;
     height = 6750;
-    left = screenWidth - width - 40 * ui::kTwipsPerPixel;
-    top = 40 * ui::kTwipsPerPixel;
     keyPreview = true;
     icon = "pendix.svg";
 
@@ -246,6 +244,8 @@ void Form1::layoutControls() {
 
 void Form1::Form_Load() {
     const auto now = sys_.clock.now();
+    left = std::max(0, screenWidth - width - 40 * ui::kTwipsPerPixel);
+    top = 40 * ui::kTwipsPerPixel;
     mnuBeenden.visible = false;
     mnuTaskicon.visible = false;
     caption = common::formatMmmm(now.date);

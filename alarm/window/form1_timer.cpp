@@ -9,6 +9,9 @@
 namespace pendix {
 
 void Form1::Timer1_Timer() {
+    if (endRequested_) {
+        return;
+    }
     const auto now = sys_.clock.now();
     const bool tomorrow = tomorrowShown();
     const Watcher::Tick tick = watcher_.tick(now, tomorrow);
@@ -74,6 +77,11 @@ void Form1::updateCaption(const common::DateTime& now) {
 }
 
 void Form1::publishCaption() {
+    // After the end (also when the end came while the reminder message was open) the caption
+    // stays withdrawn.
+    if (endRequested_) {
+        return;
+    }
     if (caption != Fenstertitel) {
         Fenstertitel = caption;
         sys_.instances.publishWindow(Fenstertitel, [this] {

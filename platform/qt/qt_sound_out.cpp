@@ -1,5 +1,6 @@
 #include "platform/qt/qt_sound_out.h"
 
+#include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
