@@ -67,6 +67,28 @@ void BM_KalenderErstellen(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The generated files hold one weekly timer in 50 lines (2000 distinct timers at 100k), each shown
+// on every weekday from today on, which makes the 100k page about 20 MB. A user's file has a few
+// timers: the same rows with only the first ten timers kept.
+void BM_KalenderErstellenWenigeTimer(benchmark::State& state) {
+    const fs::path ordner = Ordner(static_cast<std::size_t>(state.range(0)));
+    std::vector<common::AppointmentRecord> rows;
+    int timer = 0;
+    for (auto& row : Zeilen(ordner)) {
+        if (row.cell(common::AppointmentRecord::kQuarter) != "-Q" || ++timer <= 10) {
+            rows.push_back(std::move(row));
+        }
+    }
+    common::SettingsStore settings(ordner / "einstellungen");
+    zudevav::KalenderUmgebung umgebung;
+    for (auto _ : state) {
+        auto ergebnis = zudevav::KalenderErstellen(rows, Eingaben(ordner), settings, umgebung);
+        benchmark::DoNotOptimize(ergebnis.geschrieben);
+    }
+    state.counters["page_kib"] = static_cast<double>(fs::file_size(ordner / "kalender.htm")) / 1024.0;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_KalenderAusDateiErstellen(benchmark::State& state) {
     const fs::path ordner = Ordner(static_cast<std::size_t>(state.range(0)));
     common::SettingsStore settings(ordner / "einstellungen");
@@ -101,6 +123,7 @@ void BM_FeiertageBerechnen(benchmark::State& state) {
 
 BENCHMARK(BM_TagestabelleFuellen)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KalenderErstellen)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KalenderErstellenWenigeTimer)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KalenderAusDateiErstellen)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeLaden)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FeiertageBerechnen)->Unit(benchmark::kMicrosecond);
