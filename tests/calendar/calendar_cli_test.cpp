@@ -60,11 +60,13 @@ TEST_F(KalenderCli, KalenderWritesThePageAndPrintsItsPath) {
     EXPECT_NE(page.find("#Maifeiertag"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(ordner / "feiertage.htm"));
 
-    const auto ohne =
-        runZindor({"--ordner", ordner.path().string(), "kalender", "--ohne-termine", "--datum", "1.1.2030"});
+    const auto ohne = runZindor({"--ordner", ordner.path().string(), "--jetzt", "2024-05-02T09:00", "kalender",
+                                 "--ohne-termine", "--datum", "1.1.2030"});
     ASSERT_EQ(ohne.exitCode, 0) << ohne.err;
     EXPECT_EQ(testing_support::readBytes(ordner / "kalender.htm").find("Zahnarzt"), std::string::npos);
-    EXPECT_EQ(runZindor({"--ordner", ordner.path().string(), "kalender", "--datum", "morgen"}).exitCode, 1);
+    const auto falsch = runZindor({"--ordner", ordner.path().string(), "kalender", "--datum", "morgen"});
+    EXPECT_EQ(falsch.exitCode, 1);
+    EXPECT_NE(falsch.err.find("Ungültiges Datum: morgen"), std::string::npos);
 }
 
 TEST_F(KalenderCli, KalenderreiheWritesTheRowPages) {
