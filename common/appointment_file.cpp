@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <future>
+#include <iterator>
+#include <thread>
 
 #include "common/atomic_file.h"
 #include "common/case_fold.h"
@@ -115,10 +119,17 @@ std::optional<AppointmentRecord> LineReader::read(std::string_view line) {
 
 namespace {
 
-LoadResult parseLines(std::string_view text, const LoadOptions& options, bool decode) {
+// Parses one stretch of lines. previous is the line before the stretch (for the rule that drops
+// a line equal to the one before it); stop, when set by the other half, ends the work early.
+LoadResult parseRange(std::string_view text, const LoadOptions& options, bool decode,
+                      const std::optional<std::string>& previous, std::atomic<bool>& stop) {
     LoadResult result;
     result.rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
     LineReader reader(options.entryYear);
+    if (previous) {
+        reader.read(*previous);
+    }
+    const int holidaysBefore = reader.holidayCount();
     std::string decoded;
     forEachLine(text, [&](std::string_view line) {
         if (decode && std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
@@ -127,14 +138,63 @@ LoadResult parseLines(std::string_view text, const LoadOptions& options, bool de
         }
         if (auto row = reader.read(line)) {
             result.rows.push_back(std::move(*row));
-            if (options.every100Rows && result.rows.size() % 100 == 0 && !options.every100Rows(result.rows.size())) {
-                result.cancelled = true;
-                return false;
+            if (result.rows.size() % 100 == 0) {
+                if (options.every100Rows && !options.every100Rows(result.rows.size())) {
+                    result.cancelled = true;
+                    stop = true;
+                    return false;
+                }
+                if (stop) {
+                    result.cancelled = true;
+                    return false;
+                }
             }
         }
         return true;
     });
-    result.holidayCount = reader.holidayCount();
+    result.holidayCount = reader.holidayCount() - holidaysBefore;
+    return result;
+}
+
+// A large file is parsed in two halves at once, split at a line end near the middle: the second
+// half on a second thread, the first (with the progress callback, so the window stays responsive)
+// on this one. Stopping keeps the rows of the first half read so far.
+LoadResult parseLines(std::string_view text, const LoadOptions& options, bool decode) {
+    std::atomic<bool> stop{false};
+    constexpr std::size_t kParallelFrom = 4U << 20;
+    const std::size_t cr = text.size() >= kParallelFrom ? text.find('\r', text.size() / 2) : std::string_view::npos;
+    if (cr == std::string_view::npos || cr == 0 || std::thread::hardware_concurrency() < 2) {
+        return parseRange(text, options, decode, std::nullopt, stop);
+    }
+    std::size_t split = cr + 1;
+    if (split < text.size() && text[split] == '\n') {
+        ++split;
+    }
+    const std::size_t prevCr = text.rfind('\r', cr - 1);
+    std::size_t lastStart = 0;
+    if (prevCr != std::string_view::npos) {
+        lastStart = prevCr + 1;
+        if (lastStart < cr && text[lastStart] == '\n') {
+            ++lastStart;
+        }
+    }
+    std::string lastLine(text.substr(lastStart, cr - lastStart));
+    if (decode) {
+        lastLine = cp1252::decode(lastLine);
+    }
+    LoadOptions quiet = options;
+    quiet.every100Rows = nullptr;
+    auto second = std::async(std::launch::async, [&] {
+        return parseRange(text.substr(split), quiet, decode, lastLine, stop);
+    });
+    LoadResult result = parseRange(text.substr(0, split), options, decode, std::nullopt, stop);
+    LoadResult rest = second.get();
+    if (result.cancelled) {
+        return result;
+    }
+    result.rows.reserve(result.rows.size() + rest.rows.size());
+    std::move(rest.rows.begin(), rest.rows.end(), std::back_inserter(result.rows));
+    result.holidayCount += rest.holidayCount;
     return result;
 }
 

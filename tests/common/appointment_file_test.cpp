@@ -5,6 +5,7 @@
 
 #include "common/appointment_file.h"
 #include "common/cp1252.h"
+#include "common/text_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -156,6 +157,36 @@ TEST(LineReader, ProgressCallbackCanStopALongLoad) {
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(result.rows.size(), 300u);
     EXPECT_EQ(calls, 3u);
+}
+
+TEST(LineReader, ALargeFileReadInTwoHalvesGivesTheSameRows) {
+    // Over 4 MB the loader parses two halves at once; the result must equal a plain line-by-line
+    // read, also for repeats next to the split and for lines with umlauts.
+    std::string bytes;
+    for (int i = 0; i < 150000; ++i) {
+        const std::string note = "Notiz \xe4 " + std::to_string(i / 3);  // every line three times in a row
+        bytes += "2025-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10) + "\t10:00\t\t\t\t" + note + "\r\n";
+    }
+    bytes += std::string(10, '\r');
+    ASSERT_GT(bytes.size(), 4u << 20);
+    const LoadResult parallel = parseAppointmentBytes(bytes, LoadOptions{2025, {}});
+    LineReader reader(2025);
+    std::vector<AppointmentRecord> plain;
+    forEachLine(cp1252::decode(bytes), [&](std::string_view line) {
+        if (auto row = reader.read(line)) {
+            plain.push_back(*row);
+        }
+        return true;
+    });
+    ASSERT_EQ(parallel.rows.size(), plain.size());
+    EXPECT_TRUE(parallel.rows == plain);
+    std::string repeated;
+    for (int i = 0; i < 200000; ++i) {
+        repeated += "2025-01-01\t\t\t\t\t#Gleich\r\n";
+    }
+    const LoadResult one = parseAppointmentBytes(repeated, LoadOptions{2025, {}});
+    EXPECT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(one.holidayCount, 1);
 }
 
 TEST(LineWriter, SkipsCutRowsAndWritesTimersAsTheyStand) {
