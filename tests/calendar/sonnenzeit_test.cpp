@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/date_types.h"
 #include "zudevav/calendar/sonnenzeit.h"
 
@@ -34,6 +36,11 @@ TEST(Sonnenzeit, AstronomicalTwilightLastsAllNightAtMidsummer) {
     EXPECT_EQ(Sonnenzeit(4, makeDate(2024, 6, 21)), "**:**");
     EXPECT_EQ(Sonnenzeit(-4, makeDate(2024, 6, 21)), "**:**");
     EXPECT_NE(Sonnenzeit(4, makeDate(2024, 12, 21)), "**:**");
+    // On the last night with a dark sky the evening's astronomical dusk falls after midnight:
+    // that day has a dawn but no dusk.
+    EXPECT_EQ(Sonnenzeit(-4, makeDate(2024, 5, 19)), "--:--");
+    const std::string dawn = Sonnenzeit(4, makeDate(2024, 5, 19));
+    EXPECT_TRUE(dawn[0] >= '0' && dawn[0] <= '9') << dawn;
 }
 
 TEST(Zeitzone, SummerTimeFromTheLastSundayOfMarchToTheLastOfOctober) {
