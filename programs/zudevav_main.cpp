@@ -1,18 +1,35 @@
-// The Zudevav program: opens its window.
+// The Zudevav program: the splash window, then the calendar's main window.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/version.h"
-#include "ui/form.h"
-#include "ui/qt/form_host.h"
+#include "platform/qt/qt_services.h"
+#include "ui/qt/web/web_viewer.h"
+#include "zudevav/calendar/qt/qt_bild_werkzeug.h"
+#include "zudevav/mainwindow/qt/zudevav_programm.h"
 
 int main(int argc, char** argv) {
+    // The viewer shares its drawing context with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zudevav");
     QApplication::setApplicationVersion(common::kVersion);
+    // The program ends when the main window is unloaded, not when the splash window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    ui::Form window("Zudevav");
-    window.caption = "Zudevav";
-    window.visible = true;
-    ui::qt::FormHost host(window);
+    ui::qt::enableWebViewer();
+    zudevav::bilderRegistrieren();
+    platform::qt::QtServices real("Almarek");
+    zudevav::QtBildWerkzeug werkzeug;
+    zudevav::ZudevavProgramm programm(real.services, &werkzeug);
+    programm.beendet = [] { QCoreApplication::quit(); };
+    // ZINDOR_STARTZEIT=1 prints the time from the start to the calendar shown in the viewer.
+    if (const char* messen = std::getenv("ZINDOR_STARTZEIT"); messen != nullptr && *messen != '\0') {
+        programm.kalenderGezeigt = [](qint64 ms) {
+            std::fprintf(stderr, "Kalender gezeigt nach %lld ms\n", static_cast<long long>(ms));
+        };
+    }
+    programm.start();
     return QApplication::exec();
 }

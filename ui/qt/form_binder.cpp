@@ -223,6 +223,20 @@ void FormBinder::syncWindow() {
             overrideCursor_ = true;
         }
     }
+    if (form_.loaded()) {
+        wasLoaded_ = true;
+    } else if (wasLoaded_) {
+        // Unloaded from code or by the close box: the window closes and the owner is told.
+        wasLoaded_ = false;
+        visible_ = false;
+        if (!closing_) {
+            window_->hide();
+        }
+        if (onUnloaded) {
+            onUnloaded();
+        }
+        return;
+    }
     const bool visible = form_.visible && form_.loaded();
     if (visible != visible_) {
         visible_ = visible;

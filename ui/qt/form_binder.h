@@ -62,6 +62,9 @@ public:
     void run(const std::function<void()>& handler);
     bool inHandler() const { return depth_ > 0; }
 
+    // Runs once when the form has been unloaded (its window is closed by then).
+    std::function<void()> onUnloaded;
+
     // ui::FormHostLink
     void popupMenu(ui::Menu& menu, int defaultItem) override;
     void repaintNow() override;
@@ -85,6 +88,7 @@ private:
     bool applyingSize_ = false;
     bool shownOnce_ = false;
     bool closing_ = false;
+    bool wasLoaded_ = false;
     QSize size_;
     QPoint position_;
     std::string caption_;

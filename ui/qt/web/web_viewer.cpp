@@ -48,8 +48,15 @@ public:
             run([&] { viewer_.engineProgress(progress, 100); });
         });
         QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
-            loadedAt_ = QDateTime::currentDateTime();
-            const std::string url = page_->url().toString().toStdString();
+            QUrl finished = page_->url();
+            if (!pendingAnchor_.isEmpty()) {
+                // A jump asked for while the page was loading.
+                finished.setFragment(pendingAnchor_);
+                pendingAnchor_.clear();
+                scrollToAnchor(finished.fragment());
+                viewer_.engineUrlChanged(finished.toString().toStdString());
+            }
+            const std::string url = finished.toString().toStdString();
             const std::string title = page_->title().toStdString();
             viewer_.engineBusy(false);
             run([&] {
@@ -88,6 +95,11 @@ public:
         const QUrl target(qs(url));
         const QUrl current = page_->url();
         if (target.hasFragment() && withoutFragment(target) == withoutFragment(current) && !fileChangedSinceLoad()) {
+            // The same page, unchanged on disk: only the place in it changes.
+            if (viewer_.Busy()) {
+                pendingAnchor_ = target.fragment();
+                return;
+            }
             scrollToAnchor(target.fragment());
             viewer_.engineUrlChanged(url);
             const std::string title = page_->title().toStdString();
@@ -97,8 +109,11 @@ public:
             });
             return;
         }
+        pendingAnchor_.clear();
         approved_ = qs(url);
+        requestedAt_ = QDateTime::currentDateTime();
         w_->setUrl(target);
+        viewer_.engineBusy(true);
     }
     void refresh() override { page_->triggerAction(QWebEnginePage::ReloadAndBypassCache); }
     void goBack() override { w_->back(); }
@@ -155,13 +170,14 @@ public:
 private:
     void syncOwn() override {}
 
+    // Whether the page's file was written after it was asked for (a generator rewrote it).
     bool fileChangedSinceLoad() const {
         const QUrl current = page_->url();
         if (!current.isLocalFile()) {
             return false;
         }
         const QFileInfo info(current.toLocalFile());
-        return !info.exists() || !loadedAt_.isValid() || info.lastModified() > loadedAt_;
+        return !info.exists() || !requestedAt_.isValid() || info.lastModified() >= requestedAt_;
     }
 
     void scrollToAnchor(const QString& anchor) {
@@ -183,7 +199,8 @@ private:
     QWebEngineView* w_;
     ModelPage* page_;
     QString approved_;
-    QDateTime loadedAt_;
+    QDateTime requestedAt_;
+    QString pendingAnchor_;
     QString lastFind_;
 };
 

@@ -1,0 +1,326 @@
+#pragma once
+// The calendar's main window Zudevav as a presentation model: the top bar with the browser
+// buttons and the clock, the side menu with its ten function labels, the period frame, the list
+// pane with the viewer and both lists, the entry bar and the status labels. This part holds the
+// start-up (Form_Load), the "Kalender" view, the side-menu rule, menu on/off, the keys, the clock
+// tick, hover highlighting, the navigation guard and closing. The functions behind the menu
+// labels and the list views come from their own parts through the hooks below.
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/date_types.h"
+#include "platform/services.h"
+#include "ui/controls.h"
+#include "zudevav/mainwindow/uhr.h"
+
+namespace zudevav {
+
+class BildWerkzeug;
+
+// Colours of the window.
+inline constexpr ui::Color kFensterBlau = ui::rgb(31, 11, 143);
+inline constexpr ui::Color kMenuWeiss = ui::kWhite;
+inline constexpr ui::Color kMenuGelb = ui::kYellow;
+inline constexpr ui::Color kMenuGruen = ui::kGreen;
+inline constexpr ui::Color kPeriodeBlau = ui::kBlue;
+inline constexpr ui::Color kLeisteBlau = ui::rgb(110, 150, 255);  // the browser bar captions at rest
+inline constexpr ui::Color kAdresseGesperrt = 0x8080FF;  // light red: a refused address
+inline constexpr ui::Color kTextfeldFarbe = 0xC49388;    // the entry bar's text colour
+
+// What other parts of the program plug into the window; every hook may stay empty.
+struct ZudevavHooks {
+    // The function of side-menu label i (0 = Musik .. 9 = Uhr) when it is opened, and what closes it.
+    std::array<std::function<void()>, 10> menuOeffnen;
+    std::array<std::function<void()>, 10> menuSchliessen;
+    // The views "Alle" (F9) and "Heute" (F10).
+    std::function<void()> ansichtAlle;
+    std::function<void()> ansichtHeute;
+    // Start page registration (address) and the update start of the navigation guard.
+    std::function<void(const std::string&)> startseiteRegistrieren;
+    std::function<void()> updateStarten;
+    // Starting the companion programs (F12 / the clock picture, and "Notiz").
+    std::function<void()> pendixStarten;
+    std::function<void()> skriboraStarten;
+    // The start-menu shortcut when it is missing at closing.
+    std::function<void()> startmenueVerknuepfungErstellen;
+    // Keys that other parts handle (Ctrl+1, Ctrl+2, Delete, F5, F6, Alt+S ...): true = handled.
+    std::function<bool(int keyCode, int shift)> weitereTaste;
+    // The program menu (FBild) and the browser menu (Frame1Hintergrund) as pop-up menus.
+    std::function<void()> programmMenu;
+    std::function<void()> zudevavMenu;
+    // Builds the calendar page (start-up rule, month box); the default builds it from the file.
+    std::function<void()> kalenderErstellen;
+    // Writes the help page; the default writes hilfe.htm.
+    std::function<void()> hilfeErstellen;
+};
+
+class Zudevav : public ui::Form {
+public:
+    explicit Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug = nullptr);
+
+    ZudevavHooks hooks;
+    // Unloads the splash window (step 7 of the load) and the program's other windows (closing).
+    std::function<void()> splashEntladen;
+    std::function<void()> andereFensterEntladen;
+
+    // ---- public state of the window
+    bool Abgebrochen = false;
+    std::string Neueingabe;
+    common::DateTime Laufzeitprogramm{};
+    long long ZeitVergangene = 0;
+    bool MusikAnAus = false;
+    bool InternetsperreOffen = false;
+    std::string BuchTimer;
+    // The file dialog's file name and start folder (CommonDialog2).
+    std::string dialogDateiname;
+    std::string dialogStartordner;
+    // The sounds played, by number (also when no sound output is present).
+    std::vector<int> gespielteKlaenge;
+    // The rule of step 14 of the load applied (the calendar page was rebuilt at start-up).
+    bool kalenderBeimStartErstellt = false;
+
+    // ---- top bar and browser bar
+    ui::Frame Frame1{this, "Frame1"};
+    ui::Image Frame1Hintergrund{this, "Frame1Hintergrund"};
+    ui::Frame BLeiste{this, "BLeiste"};
+    ui::Image Image1{this, "Image1"};  // back
+    ui::Image Image1b{this, "Image1b"};
+    ui::Image Image2{this, "Image2"};  // forward
+    ui::Image Image2b{this, "Image2b"};
+    ui::Image Image3{this, "Image3"};  // stop
+    ui::Image Image3b{this, "Image3b"};
+    ui::Image Image4{this, "Image4"};  // reload
+    ui::Image Image4b{this, "Image4b"};
+    ui::Image Image5{this, "Image5"};  // start page
+    ui::Image Image5b{this, "Image5b"};
+    ui::Image Image6{this, "Image6"};  // online search
+    ui::Image Image6b{this, "Image6b"};
+    ui::ControlArray<ui::Label> BText{this, "BText", 1, 6};  // the browser bar captions
+    ui::Image Image8{this, "Image8"};
+    ui::Image Image8b{this, "Image8b"};
+    ui::Image Image9{this, "Image9"};
+    ui::Image Image9b{this, "Image9b"};
+    ui::Image Image9c{this, "Image9c"};
+    ui::Image ImageSchloss{this, "ImageSchloss"};
+    ui::Image ImageSchlossB{this, "ImageSchlossB"};
+    ui::Image LogoDatum{this, "LogoDatum"};
+    ui::Label PfadB{this, "PfadB"};
+    ui::Label Pfad{this, "Pfad"};
+    ui::Label DatumB{this, "DatumB"};
+    ui::Label Datum{this, "Datum"};
+    ui::Image iconGefunden{this, "iconGefunden"};
+    ui::Image ImageRefresh{this, "ImageRefresh"};
+    ui::Label DatumZudevav{this, "DatumZudevav"};
+    ui::PictureBox U0{this, "U0"};
+    ui::Line Line3{this, "Line3"};  // hour hand
+    ui::Line Line2{this, "Line2"};  // minute hand
+    ui::Line Line1{this, "Line1"};  // second hand
+    ui::Label Label10{this, "Label10"};  // "Hilfe?"
+    ui::Label Label26{this, "Label26"};  // "Notiz"
+    ui::Label Label7{this, "Label7"};    // "Editor"
+    ui::Image U4{this, "U4"};
+    ui::Image U4b{this, "U4b"};
+    ui::Image FBild{this, "FBild"};
+    ui::Image Image10{this, "Image10"};
+    ui::Image Image10b{this, "Image10b"};
+    ui::ComboBox cboAddress{this, "cboAddress"};
+
+    // ---- side menu
+    ui::Frame FrameMenu{this, "FrameMenu"};
+    ui::Image Hilfegrund{this, "Hilfegrund"};
+    ui::Frame Frame4{this, "Frame4"};
+    ui::ControlArray<ui::Image> MSymbol1{this, "MSymbol1", 1, 10};
+    ui::Label MMusikB{this, "MMusikB"};
+    ui::Label MMusik{this, "MMusik"};
+    ui::Label MInternetB{this, "MInternetB"};
+    ui::Label MInternet{this, "MInternet"};
+    ui::Label MKalenderB{this, "MKalenderB"};
+    ui::Label MKalender{this, "MKalender"};
+    ui::Label MImportierenB{this, "MImportierenB"};
+    ui::Label MImportieren{this, "MImportieren"};
+    ui::Label MExportierenB{this, "MExportierenB"};
+    ui::Label MExportieren{this, "MExportieren"};
+    ui::Label MAussortierenB{this, "MAussortierenB"};
+    ui::Label MAussortieren{this, "MAussortieren"};
+    ui::Label MKorrigierenB{this, "MKorrigierenB"};
+    ui::Label MKorrigieren{this, "MKorrigieren"};
+    ui::Label MFeiertageB{this, "MFeiertageB"};
+    ui::Label MFeiertage{this, "MFeiertage"};
+    ui::Label MSymbolB{this, "MSymbolB"};
+    ui::Label MSymbol{this, "MSymbol"};
+    ui::Label MUhrB{this, "MUhrB"};
+    ui::Label MUhr{this, "MUhr"};
+    ui::ScrollBar VScroll1{this, "VScroll1"};
+    ui::Image MFrame4Aus{this, "MFrame4Aus"};
+    ui::Image MFrame4AusB{this, "MFrame4AusB"};
+    ui::Frame Frame8{this, "Frame8"};
+    ui::Image Pfeilrauf{this, "Pfeilrauf"};
+    ui::Image PfeilraufB{this, "PfeilraufB"};
+    ui::Image Pfeilrunter{this, "Pfeilrunter"};
+    ui::Image PfeilrunterB{this, "PfeilrunterB"};
+    ui::Label PJahr{this, "PJahr"};
+    ui::Label PMonat{this, "PMonat"};
+    ui::Label PTag{this, "PTag"};
+    ui::Label PWoche{this, "PWoche"};
+    ui::Frame FrameMonate{this, "FrameMonate"};
+    ui::ComboBox Combo4{this, "Combo4"};
+
+    // ---- list pane
+    ui::Frame Listenfenster{this, "Listenfenster"};
+    ui::Viewer brwWebZudevav{this, "brwWebZudevav"};
+    ui::Image Bild1{this, "Bild1"};
+    ui::Image Bild2{this, "Bild2"};
+    ui::Label HeuteB{this, "HeuteB"};
+    ui::Label Heute{this, "Heute"};
+    ui::Label Linie{this, "Linie"};
+    ui::Label MoveLinie{this, "MoveLinie"};
+    ui::Label LabelZeile{this, "LabelZeile"};
+    ui::ListView ListView1{this, "ListView1"};
+    ui::ListView ListView2{this, "ListView2"};
+    ui::ListView ListView3{this, "ListView3"};  // hidden scratch table
+    ui::RichTextBox Texteditor{this, "Texteditor"};
+    ui::Frame Frame9{this, "Frame9"};
+    ui::ImageList ImageList1{this, "ImageList1"};
+
+    // ---- entry bar
+    ui::Frame Frame3{this, "Frame3"};
+    ui::TextBox Text1{this, "Text1"};
+    ui::TextBox Text2{this, "Text2"};
+    ui::TextBox Text3{this, "Text3"};
+    ui::Image ImageE1{this, "ImageE1"};
+    ui::Image ImageE1b{this, "ImageE1b"};
+    ui::Image ImageE2{this, "ImageE2"};
+    ui::Image ImageE2b{this, "ImageE2b"};
+    ui::Image ImageEUhr{this, "ImageEUhr"};
+    ui::Image ImageEUhrB{this, "ImageEUhrB"};
+    ui::Image ImageEUhr2{this, "ImageEUhr2"};
+    ui::Image ImageEUhr2B{this, "ImageEUhr2B"};
+    ui::Label DatumE{this, "DatumE"};
+    ui::Label UhrE{this, "UhrE"};
+    ui::Label NotizE{this, "NotizE"};
+    ui::Label Datum4{this, "Datum4"};  // "J"
+    ui::Label Datum3{this, "Datum3"};  // "M"
+    ui::Label Datum2{this, "Datum2"};  // "T"
+    ui::Label LabelClear{this, "LabelClear"};
+    ui::Label Timer{this, "Timer"};
+    ui::Label jedesJahr{this, "jedesJahr"};
+    ui::Label Zeitraum1{this, "Zeitraum1"};
+    ui::Label Zeitraum2{this, "Zeitraum2"};
+    ui::Image speichern1{this, "speichern1"};
+    ui::Image speichern1b{this, "speichern1b"};
+    ui::Label Speicherpfad{this, "Speicherpfad"};
+    ui::Image ImageLED{this, "ImageLED"};
+    ui::Image UndoE{this, "UndoE"};
+    ui::Image RedoE{this, "RedoE"};
+    ui::Image Frame3Aus{this, "Frame3Aus"};
+    ui::Image Frame3AusB{this, "Frame3AusB"};
+    ui::Frame FrameSuchen{this, "FrameSuchen"};
+    ui::Label MSuchen{this, "MSuchen"};
+    ui::TextBox MTextSuchen{this, "MTextSuchen"};
+    ui::ComboBox Combo1{this, "Combo1"};
+    ui::ComboBox Combo2{this, "Combo2"};
+    ui::ComboBox Combo3{this, "Combo3"};
+    ui::Frame Frame5{this, "Frame5"};
+    ui::Image EBearbeiten{this, "EBearbeiten"};
+    ui::Image EVorschau{this, "EVorschau"};
+    ui::Image Schere{this, "Schere"};
+    ui::Image allesausschneiden{this, "allesausschneiden"};
+
+    // ---- timers and menus
+    ui::Timer Timer1{this, "Timer1", 60, true};
+    ui::Timer timTimer{this, "timTimer", 60, false};
+    ui::Timer TimerEinmal{this, "TimerEinmal", 60, false};
+    ui::Menu mnuMenuProgramm{this, "mnuMenuProgramm"};
+    ui::Menu mnuZudevav{this, "mnuZudevav"};
+
+    // ---- operations
+    void Form_Load();
+    void Form_Resize();
+    void Form_QueryUnload(int& cancel, int unloadMode);
+    void Form_KeyUp(int& keyCode, int shift);
+    // Lays the window out again for its size and the shown panes.
+    void Anordnen();
+    void AnsichtZuruecksetzen();
+    // The "Kalender" view (F8).
+    void AnsichtKalender();
+    // Menu on/off (U4b, F11, Esc).
+    void U4b_Click();
+    void MFrame4AusB_Click();
+    // A side-menu label, 0 = Musik .. 9 = Uhr.
+    void MenuLabel_Click(int index);
+    void PTag_Click();
+    void PMonat_Click();
+    void PJahr_Click();
+    void PWoche_Click();
+    void Datum2_Click();
+    void Datum3_Click();
+    void Datum4_Click();
+    void Combo4_Click();
+    // The browser buttons: back, forward, stop, reload (F1 .. F4).
+    void Zurueck();
+    void Vor();
+    void Anhalten();
+    void Aktualisieren();
+    // The internet lock's question (ImageSchloss).
+    void SchlossUmschalten();
+    // "Notiz" (Label26, Alt+N).
+    void Notiz();
+    // Help (Label10, Ctrl+F1, Alt+H).
+    void Hilfe();
+    void Timer1_Timer();
+    // Redraws the analog clock for the time.
+    void AnalogeUhr(const common::Time& t);
+    void brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel);
+    void Image8_Click();
+    void PlayClip(int number);
+    // Builds kalender.htm (hooks.kalenderErstellen, else from the appointment file).
+    void KalenderErstellen();
+    // Writes hilfe.htm (hooks.hilfeErstellen, else the help page).
+    void HilfeSchreiben();
+    // Whether the alarm program runs, and starting it.
+    bool alarmprogrammLaeuft();
+    void AlarmprogrammStarten();
+    // The date in Text1, when it holds one.
+    std::optional<common::Date> datumAusText1() const;
+    std::string Folder_Zindor() const;
+    std::filesystem::path DataFolder() const { return sys_.dataFolder; }
+    // "file://" + DataFolder + page (+ "#" + anchor).
+    std::string Seitenadresse(const std::string& page, const std::string& anchor = {}) const;
+
+    // Hover highlighting.
+    void HervorhebungAufheben(bool ueberListe);
+    void BildHervorheben(ui::Image& plain);
+    void TextknopfHervorheben(ui::Label& label);
+    // The twin of a picture button, nullptr for other pictures.
+    ui::Image* zwillingVon(ui::Image& plain);
+
+    // The ten side-menu labels and their shadows, in menu order.
+    std::array<ui::Label*, 10> menuLabels();
+    std::array<ui::Label*, 10> menuSchatten();
+    // The browser buttons Image1..Image6 and their twins.
+    std::array<ui::Image*, 6> browserBilder();
+    std::array<ui::Image*, 6> browserZwillinge();
+    bool viewerSichtbar() const { return brwWebZudevav.visible; }
+    bool menuOffen() const { return FrameMenu.visible; }
+
+private:
+    void Aufbauen();
+    void SeitenmenuAnordnen();
+    void Verbinden();
+    void EingabeleisteJetzt();
+    void VerbindungsanzeigeAktualisieren();
+    void PeriodeWaehlen(int welche);  // 0 "J", 1 "M", 2 "T"
+    void BeispielbilderInstallieren();
+
+    platform::Services& sys_;
+    BildWerkzeug* bildWerkzeug_;
+    UhrGeometrie uhr_;
+    int letzteUhrSekunde_ = -1;
+    bool geladen_ = false;
+};
+
+}  // namespace zudevav
