@@ -52,6 +52,10 @@ public:
     // Cells 0 to 5 joined by TAB: the line as the file holds it.
     std::string_view fileLine() const;
 
+    // All ten cells joined by TAB, as the record keeps them (one pass over many rows is faster
+    // than ten cell() calls).
+    std::string_view joined() const { return joined_; }
+
     // A row whose cells 0, 1 and 5 are all empty is a cut row and is never written.
     bool isCut() const { return date().empty() && time().empty() && note().empty(); }
 

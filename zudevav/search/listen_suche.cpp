@@ -52,15 +52,16 @@ ListenSuchergebnis listeDurchsuchen(std::vector<common::AppointmentRecord>& zeil
             return ergebnis;
         }
         common::AppointmentRecord& zeile = zeilen[i];
+        // The row text is cells 0 to 6 without separator; cell 7 follows the seventh TAB.
+        const std::string_view alle = zeile.joined();
         zeilentext.clear();
-        for (std::size_t c = 0; c <= common::AppointmentRecord::kYears; ++c) {
-            appendFoldedUtf8(zeile.cell(c), zeilentext);
-        }
+        const std::size_t ende = appendFoldedCells(alle, common::AppointmentRecord::kRank, zeilentext);
+        const bool schluesselLeer = ende + 1 >= alle.size() || alle[ende + 1] == '\t';
         bool getroffen = false;
         for (const auto& wort : woerter) {
             // An empty word is found in any text that is not empty (as the text comparison of the
             // system does), so it marks every row but an empty one.
-            const bool enthalten = wort.empty() ? !zeilentext.empty() : zeilentext.find(wort) != std::string::npos;
+            const bool enthalten = wort.empty() ? !zeilentext.empty() : contains(zeilentext, wort);
             if (enthalten) {
                 getroffen = true;
                 ++ergebnis.trefferzahl;
@@ -73,7 +74,7 @@ ListenSuchergebnis listeDurchsuchen(std::vector<common::AppointmentRecord>& zeil
                 zeile.setCell(common::AppointmentRecord::kRank, schluessel);
             }
             treffer[i] = true;
-        } else if (!zeile.cell(common::AppointmentRecord::kRank).empty()) {
+        } else if (!schluesselLeer) {
             zeile.setCell(common::AppointmentRecord::kRank, "");
         }
     }
@@ -101,14 +102,21 @@ ListenSuchergebnis listeDurchsuchen(std::vector<common::AppointmentRecord>& zeil
     }
     ergebnis.reihenfolge.insert(ergebnis.reihenfolge.end(), rest.begin(), rest.end());
 
-    std::vector<common::AppointmentRecord> sortiert;
-    sortiert.reserve(n);
     ergebnis.treffer.reserve(n);
-    for (const std::size_t from : ergebnis.reihenfolge) {
-        sortiert.push_back(std::move(zeilen[from]));
+    bool unveraendert = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t from = ergebnis.reihenfolge[i];
         ergebnis.treffer.push_back(treffer[from]);
+        unveraendert = unveraendert && from == i;
     }
-    zeilen = std::move(sortiert);
+    if (!unveraendert) {
+        std::vector<common::AppointmentRecord> sortiert;
+        sortiert.reserve(n);
+        for (const std::size_t from : ergebnis.reihenfolge) {
+            sortiert.push_back(std::move(zeilen[from]));
+        }
+        zeilen = std::move(sortiert);
+    }
 
     ergebnis.pfad = std::to_string(ergebnis.trefferzahl) + " gefunden";
     ergebnis.feldRot = ergebnis.trefferzahl == 0;

@@ -1,9 +1,12 @@
 #include "zudevav/search/text_fold.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "common/case_fold.h"
 #include "common/cp1252.h"
+#include "common/utf8.h"
 
 namespace zudevav::suche {
 
@@ -33,30 +36,101 @@ const std::array<unsigned char, 256> kCp1252 = makeCp1252Table();
 
 }  // namespace
 
-void appendFoldedUtf8(std::string_view text, std::string& out) {
+namespace {
+
+// Writes the UTF-8 form of cp at w when it takes exactly len bytes; returns false otherwise.
+bool encodeSameLength(char32_t cp, std::size_t len, char* w) {
+    if (cp < 0x80 || len < 2) {
+        return false;
+    }
+    if (cp < 0x800 && len == 2) {
+        w[0] = static_cast<char>(0xC0 | (cp >> 6));
+        w[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return true;
+    }
+    if (cp < 0x10000 && len == 3) {
+        w[0] = static_cast<char>(0xE0 | (cp >> 12));
+        w[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        w[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return true;
+    }
+    return false;
+}
+
+// Appends the lower-cased text. TABs are left out when skipTabs is set, and the text ends at the
+// stopAt-th TAB; returns the position where reading stopped. Characters beyond ASCII are decoded
+// one by one and re-encoded only when folding changes them (always to the same length), so
+// malformed bytes are kept as they are and nothing is allocated per row.
+std::size_t appendFolded(std::string_view text, bool skipTabs, std::size_t stopAt, std::string& out) {
+    const std::size_t base = out.size();
+    out.resize(base + text.size());
+    char* const begin = out.data() + base;
+    char* w = begin;
     const std::size_t n = text.size();
+    std::size_t tabs = 0;
     std::size_t pos = 0;
     while (pos < n) {
-        std::size_t end = pos;
-        while (end < n && static_cast<unsigned char>(text[end]) < 0x80) {
-            ++end;
-        }
-        const std::size_t base = out.size();
-        out.resize(base + (end - pos));
-        for (std::size_t i = pos; i < end; ++i) {
-            out[base + (i - pos)] = static_cast<char>(kAscii[static_cast<unsigned char>(text[i])]);
-        }
-        pos = end;
-        if (pos < n) {
-            // A run of non-ASCII bytes: ASCII bytes never occur inside a UTF-8 sequence, so the
-            // run holds whole characters (or malformed bytes, which toLower keeps).
-            while (end < n && static_cast<unsigned char>(text[end]) >= 0x80) {
-                ++end;
+        // Eight ASCII bytes without a TAB at a time: A-Z get their 0x20 bit.
+        if (pos + 8 <= n) {
+            std::uint64_t x;
+            std::memcpy(&x, text.data() + pos, 8);
+            constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+            constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+            const std::uint64_t tabBytes = x ^ (kOnes * '\t');
+            const bool hasTab = ((tabBytes - kOnes) & ~tabBytes & kHigh) != 0;
+            if ((x & kHigh) == 0 && !(skipTabs && hasTab)) {
+                const std::uint64_t upper = ((x + kOnes * (0x80 - 'A')) ^ (x + kOnes * (0x80 - 'Z' - 1))) & kHigh;
+                x |= upper >> 2;
+                std::memcpy(w, &x, 8);
+                w += 8;
+                pos += 8;
+                continue;
             }
-            out += common::toLower(text.substr(pos, end - pos));
-            pos = end;
         }
+        const auto b = static_cast<unsigned char>(text[pos]);
+        if (b < 0x80) {
+            if (b == '\t' && skipTabs) {
+                if (++tabs == stopAt) {
+                    break;
+                }
+            } else {
+                *w++ = static_cast<char>(kAscii[b]);
+            }
+            ++pos;
+            continue;
+        }
+        const std::size_t start = pos;
+        const char32_t cp = common::utf8::nextCodePoint(text, pos);
+        const char32_t lower = common::toLowerChar(cp);
+        const std::size_t len = pos - start;
+        if (lower == cp || !encodeSameLength(lower, len, w)) {
+            std::memcpy(w, text.data() + start, len);
+        }
+        w += len;
     }
+    out.resize(base + static_cast<std::size_t>(w - begin));
+    return pos;
+}
+
+}  // namespace
+
+void appendFoldedUtf8(std::string_view text, std::string& out) {
+    appendFolded(text, false, std::string_view::npos, out);
+}
+
+void appendFoldedUtf8WithoutTabs(std::string_view text, std::string& out) {
+    appendFolded(text, true, std::string_view::npos, out);
+}
+
+std::size_t appendFoldedCells(std::string_view joined, std::size_t cells, std::string& out) {
+    return appendFolded(joined, true, cells, out);
+}
+
+bool contains(std::string_view haystack, std::string_view needle) {
+    if (needle.empty()) {
+        return true;
+    }
+    return ::memmem(haystack.data(), haystack.size(), needle.data(), needle.size()) != nullptr;
 }
 
 void foldUtf8(std::string_view text, std::string& out) {
@@ -71,13 +145,26 @@ void foldCp1252(std::string_view bytes, std::string& out) {
     }
 }
 
+namespace {
+
+// Position of needle in text from pos (not empty), by the C library's fast substring search.
+std::size_t findFrom(std::string_view text, std::string_view needle, std::size_t pos) {
+    if (pos > text.size()) {
+        return std::string_view::npos;
+    }
+    const void* at = ::memmem(text.data() + pos, text.size() - pos, needle.data(), needle.size());
+    return at == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+}
+
+}  // namespace
+
 std::size_t countOccurrences(std::string_view haystack, std::string_view needle) {
     if (needle.empty()) {
         return 0;
     }
     std::size_t count = 0;
-    for (std::size_t pos = haystack.find(needle); pos != std::string_view::npos;
-         pos = haystack.find(needle, pos + needle.size())) {
+    for (std::size_t pos = findFrom(haystack, needle, 0); pos != std::string_view::npos;
+         pos = findFrom(haystack, needle, pos + needle.size())) {
         ++count;
     }
     return count;
@@ -87,7 +174,7 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     if (from.empty()) {
         return std::string(text);
     }
-    std::size_t pos = text.find(from);
+    std::size_t pos = findFrom(text, from, 0);
     if (pos == std::string_view::npos) {
         return std::string(text);
     }
@@ -98,7 +185,7 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
         out.append(text.substr(start, pos - start));
         out.append(to);
         start = pos + from.size();
-        pos = text.find(from, start);
+        pos = findFrom(text, from, start);
     }
     out.append(text.substr(start));
     return out;

@@ -13,6 +13,14 @@ namespace zudevav::suche {
 void foldUtf8(std::string_view text, std::string& out);
 // Appends the lower-cased UTF-8 text to out.
 void appendFoldedUtf8(std::string_view text, std::string& out);
+// The same, leaving out every TAB (cells joined without separator).
+void appendFoldedUtf8WithoutTabs(std::string_view text, std::string& out);
+// Appends the first cells of a TAB-joined text, lower-cased and without separator; returns the
+// position of the TAB after them (or the text's size).
+std::size_t appendFoldedCells(std::string_view joined, std::size_t cells, std::string& out);
+
+// Whether needle occurs in haystack (an empty needle always does).
+bool contains(std::string_view haystack, std::string_view needle);
 
 // out = the lower-cased Windows-1252 bytes, byte for byte (out is overwritten).
 void foldCp1252(std::string_view bytes, std::string& out);
