@@ -33,13 +33,14 @@ bool containsLowerAscii(std::string_view text, std::string_view needle) {
 }
 
 // The yearly marker: "kw", TAB and "*" in a row (the week field followed by a note beginning with "*").
+// Searched from the "*", which few lines hold, rather than from the TABs, which every line holds.
 bool hasYearlyMarker(std::string_view line) {
-    std::size_t pos = line.find("\t*");
+    std::size_t pos = line.find('*', 3);
     while (pos != std::string_view::npos) {
-        if (pos >= 2 && asciiLower(line[pos - 2]) == 'k' && asciiLower(line[pos - 1]) == 'w') {
+        if (line[pos - 1] == '\t' && asciiLower(line[pos - 3]) == 'k' && asciiLower(line[pos - 2]) == 'w') {
             return true;
         }
-        pos = line.find("\t*", pos + 1);
+        pos = line.find('*', pos + 1);
     }
     return false;
 }
@@ -59,18 +60,19 @@ bool fieldIsDay(std::string_view field, std::string_view ymd, const common::Date
     return parsed && *parsed == day;
 }
 
-struct Day {
-    common::Date date;
-    std::string ymd;      // "2025-05-02"
-    std::string md;       // "-05-02"
-    std::string weekday;  // "fr"
-    std::vector<ListRow>* rows;
-};
+}  // namespace
 
-// The row of a line that belongs to the day, or nothing when its note is empty or its date, once
-// moved into the day's year, is another day (a yearly line whose "-mm-dd" stood only in the note
-// must not be listed under a foreign date: it could hide the day's real next appointment).
-std::optional<ListRow> rowOf(std::string_view rawLine, const Day& day) {
+ListRow emptyListRow() {
+    ListRow row;
+    row.cells[ListRow::kNote] = std::string(kKeineEintraege);
+    return row;
+}
+
+// A line that belongs to the day becomes a row, unless its note is empty or its date, once moved
+// into the day's year, is another day (a yearly line whose "-mm-dd" stood only in the note must not
+// be listed under a foreign date: it could hide the day's real next appointment). Every row is
+// dated the day itself, so its weekday, quarter and week texts are the day's.
+void DayListCollector::addRow(std::string_view rawLine, const Day& day) {
     const std::string line = common::cp1252::decode(rawLine);
     std::array<std::string_view, 6> fields{};
     std::size_t count = 0;
@@ -86,10 +88,12 @@ std::optional<ListRow> rowOf(std::string_view rawLine, const Day& day) {
     }
     const std::string_view note = fields[ListRow::kNote];
     if (note.empty()) {
-        return std::nullopt;
+        return;
     }
     common::Date date = day.date;
-    const auto parsed = common::parseDate(fields[ListRow::kDate]);
+    const std::string_view dateField = fields[ListRow::kDate];
+    const bool plainDay = dateField == day.ymd;
+    const auto parsed = plainDay ? std::optional<common::Date>(day.date) : common::parseDate(dateField);
     if (note.find('*') != std::string_view::npos) {
         if (parsed) {
             const common::Date moved =
@@ -102,81 +106,88 @@ std::optional<ListRow> rowOf(std::string_view rawLine, const Day& day) {
         date = *parsed;
     }
     if (date != day.date) {
-        return std::nullopt;
+        return;
     }
     ListRow row;
-    row.cells[ListRow::kDate] = common::formatYmd(date);
+    row.cells[ListRow::kDate] = day.ymd;
     const auto time = common::parseTime(fields[ListRow::kTime]);
     row.cells[ListRow::kTime] = time ? common::formatHhNn(*time) : std::string(fields[ListRow::kTime]);
-    row.cells[ListRow::kWeekday] = common::formatDdd(date);
-    row.cells[ListRow::kQuarter] = std::to_string(common::quarterOf(date)) + "Q";
-    row.cells[ListRow::kWeek] = std::to_string(common::weekOfYear(date)) + "KW";
+    row.cells[ListRow::kWeekday] = day.ddd;
+    row.cells[ListRow::kQuarter] = day.quarter;
+    row.cells[ListRow::kWeek] = day.week;
     row.cells[ListRow::kNote] = std::string(note);
-    return row;
+    day.rows->push_back(std::move(row));
 }
 
-}  // namespace
-
-ListRow emptyListRow() {
-    ListRow row;
-    row.cells[ListRow::kNote] = std::string(kKeineEintraege);
-    return row;
-}
-
-DayLists collectDayLists(std::string_view fileBytes, const common::Date& today) {
-    DayLists lists;
-    std::array<Day, 2> days;
-    const common::Date dates[2] = {today, common::addDays(today, 1)};
-    std::vector<ListRow>* targets[2] = {&lists.today, &lists.tomorrow};
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        days[i].date = dates[i];
-        days[i].ymd = common::formatYmd(dates[i]);
-        days[i].md = days[i].ymd.substr(4);
-        days[i].weekday = common::formatDdd(dates[i]);
-        for (char& c : days[i].weekday) {
+DayListCollector::DayListCollector(const common::Date& today) {
+    std::vector<ListRow>* targets[2] = {&lists_.today, &lists_.tomorrow};
+    for (std::size_t i = 0; i < days_.size(); ++i) {
+        Day& d = days_[i];
+        d.date = common::addDays(today, static_cast<long long>(i));
+        d.ymd = common::formatYmd(d.date);
+        d.md = d.ymd.substr(4);
+        d.ddd = common::formatDdd(d.date);
+        d.weekday = d.ddd;
+        for (char& c : d.weekday) {
             c = asciiLower(c);
         }
-        days[i].rows = targets[i];
+        d.quarter = std::to_string(common::quarterOf(d.date)) + "Q";
+        d.week = std::to_string(common::weekOfYear(d.date)) + "KW";
+        d.rows = targets[i];
     }
+}
 
-    std::string_view previous;
-    bool havePrevious = false;
-    common::forEachLine(fileBytes, [&](std::string_view line) {
-        const bool repeated = havePrevious && line == previous;
-        previous = line;
-        havePrevious = true;
-        if (repeated || line.empty()) {
-            return true;
-        }
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) {
-            return true;
-        }
-        const std::string_view first = line.substr(0, tab);
-        int yearly = -1;  // computed once a line, when first needed
-        for (const Day& day : days) {
-            bool belongs = containsLowerAscii(first, day.weekday);
-            if (!belongs) {
-                if (yearly < 0) {
-                    yearly = hasYearlyMarker(line) ? 1 : 0;
-                }
-                belongs = (yearly == 1 && line.find(day.md) != std::string_view::npos) ||
-                          fieldIsDay(first, day.ymd, day.date);
+void DayListCollector::feed(std::string_view line) {
+    const bool repeated = havePrevious_ && line == previous_;
+    previous_ = line;
+    havePrevious_ = true;
+    if (repeated || line.empty()) {
+        return;
+    }
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+        return;
+    }
+    const std::string_view first = line.substr(0, tab);
+    int yearly = -1;  // computed once a line, when first needed
+    for (const Day& day : days_) {
+        bool belongs = containsLowerAscii(first, day.weekday);
+        if (!belongs) {
+            if (yearly < 0) {
+                yearly = hasYearlyMarker(line) ? 1 : 0;
             }
-            if (belongs) {
-                if (auto row = rowOf(line, day)) {
-                    day.rows->push_back(std::move(*row));
-                }
-            }
+            belongs = (yearly == 1 && line.find(day.md) != std::string_view::npos) ||
+                      fieldIsDay(first, day.ymd, day.date);
         }
-        return true;
-    });
-    for (auto* rows : targets) {
+        if (belongs) {
+            addRow(line, day);
+        }
+    }
+}
+
+void DayListCollector::keepPrevious() {
+    if (havePrevious_) {
+        previousCopy_.assign(previous_);
+        previous_ = previousCopy_;
+    }
+}
+
+DayLists DayListCollector::finish() {
+    for (auto* rows : {&lists_.today, &lists_.tomorrow}) {
         if (rows->empty()) {
             rows->push_back(emptyListRow());
         }
     }
-    return lists;
+    return std::move(lists_);
+}
+
+DayLists collectDayLists(std::string_view fileBytes, const common::Date& today) {
+    DayListCollector collector(today);
+    common::forEachLine(fileBytes, [&](std::string_view line) {
+        collector.feed(line);
+        return true;
+    });
+    return collector.finish();
 }
 
 }  // namespace pendix

@@ -40,9 +40,40 @@ struct DayLists {
     std::vector<ListRow> tomorrow;  // ListView2
 };
 
-// The rows of today and tomorrow from the appointment file's bytes (Windows-1252). Identical
-// consecutive lines, empty lines, lines without TAB and lines with an empty note are skipped. A list
-// without rows gets the "keine Einträge" row. The rows are in file order.
+// Collects the rows of today and tomorrow from the appointment file's lines (Windows-1252, without
+// line ends), fed in file order. Identical consecutive lines, empty lines, lines without TAB and
+// lines with an empty note are skipped. A list without rows gets the "keine Einträge" row. The rows
+// are in file order.
+class DayListCollector {
+public:
+    explicit DayListCollector(const common::Date& today);
+    // The line stays valid until the next call, or until keepPrevious() when it is called.
+    void feed(std::string_view line);
+    // Copies the last line fed, before the buffer that holds it changes.
+    void keepPrevious();
+    DayLists finish();
+
+private:
+    struct Day {
+        common::Date date;
+        std::string ymd;      // "2025-05-02"
+        std::string md;       // "-05-02"
+        std::string weekday;  // "fr"
+        std::string ddd;      // "Fr"
+        std::string quarter;  // "2Q"
+        std::string week;     // "18KW"
+        std::vector<ListRow>* rows;
+    };
+    void addRow(std::string_view line, const Day& day);
+
+    DayLists lists_;
+    std::array<Day, 2> days_;
+    std::string_view previous_;
+    std::string previousCopy_;
+    bool havePrevious_ = false;
+};
+
+// The day lists of a whole file's bytes.
 DayLists collectDayLists(std::string_view fileBytes, const common::Date& today);
 
 // The row an empty list shows.

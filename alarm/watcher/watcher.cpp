@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "alarm/watcher/names.h"
-#include "common/atomic_file.h"
+#include "alarm/watcher/line_stream.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/file_exists.h"
@@ -131,16 +131,12 @@ void Watcher::Termine(const common::DateTime& now) {
     if (!isFile(file)) {
         file = programFolder_ / "zindor.txt";
     }
-    std::string bytes;
+    DayListCollector collector(now.date);
     if (isFile(file)) {
-        auto read = common::readFileBytes(file);
-        if (read && read->has_value()) {
-            bytes = std::move(**read);
-        }
+        forEachFileLine(
+            file, [&](std::string_view line) { collector.feed(line); }, [&] { collector.keepPrevious(); });
     }
-    lists_ = collectDayLists(bytes, now.date);
-    bytes.clear();
-    bytes.shrink_to_fit();
+    lists_ = collector.finish();
     listsBuilt_ = true;
     lastEvaluation_ = now;
     Aktueller_Termin(now);

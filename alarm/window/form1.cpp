@@ -84,6 +84,7 @@ Form1::Form1(platform::Services& sys, std::function<bool(const std::string&)> fo
     Image3.picture = "pendix_ab.svg";
     Image3.stretch = true;
     Image3.toolTipText = "Liste ein/ausblenden";
+    Image3.visible = false;  // lies under Image4 and shows while the list is rolled up
     Image4.picture = "pendix_auf.svg";
     Image4.stretch = true;
     Image4.toolTipText = "Liste ein/ausblenden";
@@ -341,6 +342,7 @@ void Form1::Image4_Click() {
     height = ListView1.top + 400;
     RolladenMin = height;
     Image4.visible = false;
+    Image3.visible = true;
 }
 
 void Form1::Image3_Click() {
@@ -348,6 +350,7 @@ void Form1::Image3_Click() {
         height = std::stoi(tag);
     }
     Image4.visible = true;
+    Image3.visible = false;
     layoutControls();
     Aktueller_Termin();
 }
