@@ -30,9 +30,15 @@ void runPattern(benchmark::State& state, const char* pattern, bool withPump) {
     state.counters["lines"] = static_cast<double>(lines);
 }
 
-void BM_Timerplus_Daily100Years(benchmark::State& state) { runPattern(state, "+1T", false); }
-void BM_Timerplus_Daily100YearsWithInputCheck(benchmark::State& state) { runPattern(state, "+1T", true); }
-void BM_Timerplus_999thFriday100Years(benchmark::State& state) { runPattern(state, "+1T+999Fr", false); }
+void BM_Timerplus_Daily100Years(benchmark::State& state) {
+    runPattern(state, "+1T", false);
+}
+void BM_Timerplus_Daily100YearsWithInputCheck(benchmark::State& state) {
+    runPattern(state, "+1T", true);
+}
+void BM_Timerplus_999thFriday100Years(benchmark::State& state) {
+    runPattern(state, "+1T+999Fr", false);
+}
 void BM_Timerplus_TwoWeeksFriday1Year(benchmark::State& state) {
     rec::TimerplusContext context;
     context.heute = common::makeDate(2010, 1, 1);
@@ -46,7 +52,8 @@ void BM_Timerplus_TwoWeeksFriday1Year(benchmark::State& state) {
 void BM_LiteralSearch_999thFriday100Years(benchmark::State& state) {
     const auto pattern = rec::parsePattern("+1T+999Fr", 2000);
     for (auto _ : state) {
-        const auto days = testing_support::literalSteps(pattern, common::makeDate(2000, 1, 1), common::makeDate(2099, 12, 31));
+        const auto days =
+            testing_support::literalSteps(pattern, common::makeDate(2000, 1, 1), common::makeDate(2099, 12, 31));
         benchmark::DoNotOptimize(days.data());
     }
 }

@@ -28,7 +28,7 @@ namespace rec = zudevav::recurrence;
 
 // Answers every message box with the answer chosen by the input; other dialogs are cancelled.
 class AnsweringDialogs final : public platform::Dialogs {
-public:
+  public:
     AnsweringDialogs(platform::Answer interruption, platform::Answer preview)
         : interruption_(interruption), preview_(preview) {}
     platform::Answer messageBox(const platform::MessageBox& box) override {
@@ -43,7 +43,7 @@ public:
     std::optional<ui::Color> chooseColor(ui::Color) override { return std::nullopt; }
     bool printDialog(const std::string&) override { return false; }
 
-private:
+  private:
     platform::Answer interruption_;
     platform::Answer preview_;
 };
@@ -121,9 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string_view> field;
     for (std::size_t pos = 0; field.size() < 5;) {
         const std::size_t lf = rest.find('\n', pos);
-        field.push_back(pos <= rest.size() ? rest.substr(pos, lf == std::string_view::npos ? std::string_view::npos
-                                                                                         : lf - pos)
-                                           : std::string_view());
+        field.push_back(pos <= rest.size()
+                            ? rest.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos)
+                            : std::string_view());
         pos = lf == std::string_view::npos ? rest.size() + 1 : lf + 1;
     }
     const std::string_view pattern = field[0];

@@ -66,16 +66,13 @@ TEST_P(TimerplusGolden, MatchesTheStoredSeries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Series, TimerplusGolden,
-    ::testing::Values(SeriesCase{"zwei_wochen_freitag_2010_2019.txt", "+2W+1Fr", "2010-01-01", "2019-12-31", "18:30",
-                                 "Stammtisch"},
-                      SeriesCase{"monat_fuenfter_freitag_2000_2029.txt", "+1M+5Fr", "2000-01-01", "2029-12-31", "00:00",
-                                 "Treffen"},
-                      SeriesCase{"vierzig_tage_2010_2030.txt", "+40T+1Fr", "2010-01-01", "2030-12-31", "07:15",
-                                 "Ölwechsel"},
-                      SeriesCase{"quartal_dritter_montag_2000_2099.txt", "2000+Q+3Mo", "2000-01-01", "2099-12-31",
-                                 "10:00", "Quartalsbericht"},
-                      SeriesCase{"woche_sonntag_2011_2013.txt", "+1W+So", "2011-03-15", "2013-08-31", "09:00",
-                                 "Gottesdienst"}),
+    ::testing::Values(
+        SeriesCase{"zwei_wochen_freitag_2010_2019.txt", "+2W+1Fr", "2010-01-01", "2019-12-31", "18:30", "Stammtisch"},
+        SeriesCase{"monat_fuenfter_freitag_2000_2029.txt", "+1M+5Fr", "2000-01-01", "2029-12-31", "00:00", "Treffen"},
+        SeriesCase{"vierzig_tage_2010_2030.txt", "+40T+1Fr", "2010-01-01", "2030-12-31", "07:15", "Ölwechsel"},
+        SeriesCase{"quartal_dritter_montag_2000_2099.txt", "2000+Q+3Mo", "2000-01-01", "2099-12-31", "10:00",
+                   "Quartalsbericht"},
+        SeriesCase{"woche_sonntag_2011_2013.txt", "+1W+So", "2011-03-15", "2013-08-31", "09:00", "Gottesdienst"}),
     [](const auto& param) {
         std::string name = param.param.file;
         return name.substr(0, name.find('.'));

@@ -15,7 +15,9 @@ namespace {
 using zudevav::recurrence::parsePattern;
 using zudevav::recurrence::stepPattern;
 
-common::Date date(const char* text) { return *common::parseDate(text); }
+common::Date date(const char* text) {
+    return *common::parseDate(text);
+}
 
 std::vector<std::string> series(const std::string& pattern, const char* from = "2010-01-01",
                                 const char* to = "2010-12-31") {
@@ -83,9 +85,9 @@ TEST(TimerplusSchritte, SeriesOf2010) {
 
 TEST(TimerplusSchritte, PatternsThatGiveNoDays) {
     const char* const patterns[] = {
-        "",           "+",        "+++",          "+2011+2M+1So", "+2X",         "+40",           "+999999999T",
-        "+14M+1So",   "+2010",    "+1M+1Xy",      "+1M+1.5Fr",    "+1.5T",       "+1T+999999999", "abc",
-        "+1e400T",    "+0+0+0",   "+0W",          "+&H10T",       "+T+0.5",      "Do",      "+-3T",
+        "",      "+",       "+++",       "+2011+2M+1So", "+2X",           "+40", "+999999999T", "+14M+1So",
+        "+2010", "+1M+1Xy", "+1M+1.5Fr", "+1.5T",        "+1T+999999999", "abc", "+1e400T",     "+0+0+0",
+        "+0W",   "+&H10T",  "+T+0.5",    "Do",           "+-3T",
     };
     for (const char* p : patterns) {
         EXPECT_TRUE(series(p).empty()) << p;
@@ -96,14 +98,15 @@ TEST(TimerplusSchritte, ACancelledStepEndsTheSeriesAndStepsAreCappedAtSpanPlusOn
     std::size_t calls = 0;
     std::vector<common::Date> days;
     const auto collect = [&](const common::Date& d) { days.push_back(d); };
-    EXPECT_FALSE(stepPattern(parsePattern("+1T", 2010), date("2010-01-01"), date("2010-12-31"),
-                             [&] { return ++calls < 4; }, collect));
+    EXPECT_FALSE(stepPattern(
+        parsePattern("+1T", 2010), date("2010-01-01"), date("2010-12-31"), [&] { return ++calls < 4; }, collect));
     EXPECT_EQ(days.size(), 3u);  // three steps ran; the fourth was refused before it began
 
     // A count that is never reached still ends after span + 1 steps.
     calls = 0;
-    EXPECT_TRUE(stepPattern(parsePattern("+999999999T", 2010), date("2010-01-01"), date("2010-01-31"),
-                            [&] { return ++calls > 0; }, collect));
+    EXPECT_TRUE(stepPattern(
+        parsePattern("+999999999T", 2010), date("2010-01-01"), date("2010-01-31"), [&] { return ++calls > 0; },
+        collect));
     EXPECT_EQ(calls, 31u);
 }
 

@@ -47,7 +47,8 @@ TEST(TimerplusNachfrage, TheMessageShowsPreviewHeadingPeriodAndChoices) {
 TEST(TimerplusNachfrage, LongPreviewsAreShortened) {
     const auto previewOf = [](const char* end) {
         platform::fake::ScriptedDialogs dialogs;
-        TimerplusBerechnen("+1T", "00:00", "Geburtstagsfeier", true, "2010-01-01", end, answering(Answer::Yes, dialogs));
+        TimerplusBerechnen("+1T", "00:00", "Geburtstagsfeier", true, "2010-01-01", end,
+                           answering(Answer::Yes, dialogs));
         const std::string t = dialogs.shown.at(0).text;
         return t.substr(0, t.find("\r\n\r\nTIMERPLUS"));
     };
@@ -92,7 +93,8 @@ TEST(TimerplusNachfrage, TheAnswerChoosesWhatIsReturned) {
     }
     platform::fake::ScriptedDialogs dialogs;
     TimerplusBerechnen("+14M", "00:00", "Chor", true, "", "", answering(Answer::Yes, dialogs));
-    EXPECT_EQ(dialogs.shown.at(0).text.rfind("[Leer. Keine berechneten Termine im Zeitraum]\r\n\r\nTIMERPLUS = +2010+14M\r\n", 0),
+    EXPECT_EQ(dialogs.shown.at(0).text.rfind(
+                  "[Leer. Keine berechneten Termine im Zeitraum]\r\n\r\nTIMERPLUS = +2010+14M\r\n", 0),
               0u);
 }
 

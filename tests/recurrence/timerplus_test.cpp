@@ -33,8 +33,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 TEST(TimerplusBerechnen, LinesAreCrLfPrecededSixFieldsAndMarkedAsNew) {
-    const auto r = TimerplusBerechnen("+2W", "00:00", "Treffen", false, "01.01.2010", "31.12.2010",
-                                      contextOn("2025-05-02T09:05"));
+    const auto r =
+        TimerplusBerechnen("+2W", "00:00", "Treffen", false, "01.01.2010", "31.12.2010", contextOn("2025-05-02T09:05"));
     EXPECT_EQ(r.heading, "TIMERPLUS = +2010+2W");
     EXPECT_EQ(r.zeilen, 26u);
     EXPECT_EQ(r.text.substr(0, 76),
@@ -54,8 +54,8 @@ TEST(TimerplusBerechnen, ThePeriodDefaultsToTodayAndTheEndOfItsYear) {
     };
     const Case cases[] = {
         {"", "", "2025-05-02", "2025-12-31"},
-        {"heute", "", "2025-05-02", "2025-12-31"},          // a start that is no date: today
-        {"2010-03-01", "Ende", "2010-03-01", "2010-12-31"},  // an end that is no date
+        {"heute", "", "2025-05-02", "2025-12-31"},                 // a start that is no date: today
+        {"2010-03-01", "Ende", "2010-03-01", "2010-12-31"},        // an end that is no date
         {"2010-03-01", "2010-02-28", "2010-03-01", "2010-12-31"},  // an end before the start
         {"15.03.2010", "2012-01-31", "2010-03-15", "2012-01-31"},
         {"2010-03-01", "2010-03-01", "2010-03-01", "2010-03-01"},
@@ -75,7 +75,8 @@ TEST(TimerplusBerechnen, NoteAndTimeCannotBreakTheLine) {
     ASSERT_EQ(r.zeilen, 2u);
     EXPECT_EQ(linesOf(r.text)[0], "2010-06-06\t07:05\tSo\t2Q\t24KW\t+Chor¶probe Saal¶B");
 
-    const auto odd = TimerplusBerechnen("+6M+So", "abends\t8", "", false, "2010-01-01", "", contextOn("2025-05-02T09:05"));
+    const auto odd =
+        TimerplusBerechnen("+6M+So", "abends\t8", "", false, "2010-01-01", "", contextOn("2025-05-02T09:05"));
     EXPECT_EQ(linesOf(odd.text)[0], "2010-06-06\tabends 8\tSo\t2Q\t24KW\t+");
 }
 
@@ -113,10 +114,20 @@ TEST(TimerplusBerechnen, PendingInputAsksWhetherToGoOn) {
 }
 
 TEST(TimerplusBerechnen, MalformedPatternsEndInNoLines) {
-    const char* const patterns[] = {"", "+", "+999999999T", "Zahnarzt", "+0+0", "+2010+2011+2M+1So", "+1T+99999Fr",
-                                    "++++++++", "+9999999999999999999999999W", "+\xff\xfe", "+1M+\xc3"};
+    const char* const patterns[] = {"",
+                                    "+",
+                                    "+999999999T",
+                                    "Zahnarzt",
+                                    "+0+0",
+                                    "+2010+2011+2M+1So",
+                                    "+1T+99999Fr",
+                                    "++++++++",
+                                    "+9999999999999999999999999W",
+                                    "+\xff\xfe",
+                                    "+1M+\xc3"};
     for (const char* p : patterns) {
-        const auto r = TimerplusBerechnen(p, "00:00", "x", false, "2010-01-01", "2010-12-31", contextOn("2025-05-02T09:05"));
+        const auto r =
+            TimerplusBerechnen(p, "00:00", "x", false, "2010-01-01", "2010-12-31", contextOn("2025-05-02T09:05"));
         EXPECT_EQ(r.text, "") << p;
         EXPECT_EQ(r.heading.rfind("TIMERPLUS = +2010+", 0), 0u) << p;
     }

@@ -23,7 +23,7 @@ std::vector<std::string> notes(const WochenZeilen& w) {
 using Notes = std::vector<std::string>;
 
 class WochenZeilenTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TempDir dir;
     common::SettingsStore settings{dir.path()};
 };
@@ -46,13 +46,13 @@ TEST_F(WochenZeilenTest, ALongerCycleKeepsTheNotesOfTheWeeksBefore) {
     w.setNotiz(1, "Frühdienst");
     w.setNotiz(3, "Spätdienst\r\nmit Übergabe");
     ASSERT_TRUE(w.neuAufbauen("6", "", nullptr));
-    EXPECT_EQ(notes(w), (Notes{"Frühdienst", "Notizen2", "Spätdienst\r\nmit Übergabe", "Notizen4", "Notizen5",
-                               "Notizen6"}));
+    EXPECT_EQ(notes(w),
+              (Notes{"Frühdienst", "Notizen2", "Spätdienst\r\nmit Übergabe", "Notizen4", "Notizen5", "Notizen6"}));
     EXPECT_EQ(settings.get("Almarek", "Recent_WochenNotizen", "Recent0000003"), "Spätdienst\r\nmit Übergabe");
 
     // New weeks take the window's note; a shorter cycle and back keeps every week's note.
     ASSERT_TRUE(w.neuAufbauen("8", "Nachtdienst", nullptr));
-    const Notes eight{"Frühdienst", "Notizen2", "Spätdienst\r\nmit Übergabe", "Notizen4", "Notizen5", "Notizen6",
+    const Notes eight{"Frühdienst",  "Notizen2",   "Spätdienst\r\nmit Übergabe", "Notizen4", "Notizen5", "Notizen6",
                       "Nachtdienst", "Nachtdienst"};
     EXPECT_EQ(notes(w), eight);
     ASSERT_TRUE(w.neuAufbauen("2", "Anderes", nullptr));

@@ -14,7 +14,7 @@ platform::Answer ask(platform::Dialogs* dialogs, const platform::MessageBox& box
 
 // Where a long loop looks for waiting input and whom it asks whether to go on.
 struct Interruption {
-    platform::EventPump* pump = nullptr;     // none: input is never pending
+    platform::EventPump* pump = nullptr;  // none: input is never pending
     platform::Dialogs* dialogs = nullptr;
 };
 

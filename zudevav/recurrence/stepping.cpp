@@ -16,12 +16,23 @@ long long floorDiv(long long a, long long b) {
 }
 
 // Day serials (days since 1970-01-01) and the unit indexes the stepping compares.
-long long serial(const common::Date& d) { return common::serialOf(d); }
-int weekday0(long long day) { return static_cast<int>(day - 7 * floorDiv(day + 4, 7) + 4); }  // 0 = Sunday
+long long serial(const common::Date& d) {
+    return common::serialOf(d);
+}
+// 0 = Sunday .. 6 = Saturday; 1970-01-01 (serial 0) was a Thursday.
+int weekday0(long long day) {
+    return static_cast<int>(day - 7 * floorDiv(day + 4, 7) + 4);
+}
 // The Sunday calendar week: 1970-01-04 (serial 3) was a Sunday.
-long long sundayWeek(long long day) { return floorDiv(day - 3, 7); }
-long long monthIndex(const common::Date& d) { return 12LL * common::yearOf(d) + common::monthOf(d) - 1; }
-long long quarterIndex(const common::Date& d) { return 4LL * common::yearOf(d) + (common::monthOf(d) - 1) / 3; }
+long long sundayWeek(long long day) {
+    return floorDiv(day - 3, 7);
+}
+long long monthIndex(const common::Date& d) {
+    return 12LL * common::yearOf(d) + common::monthOf(d) - 1;
+}
+long long quarterIndex(const common::Date& d) {
+    return 4LL * common::yearOf(d) + (common::monthOf(d) - 1) / 3;
+}
 long long firstOfMonth(long long index) {
     return serial(common::makeDate(static_cast<int>(index / 12), static_cast<int>(index % 12) + 1, 1));
 }

@@ -14,9 +14,9 @@
 namespace zudevav::recurrence {
 
 struct TimerplusContext {
-    common::Date heute;                     // "today": the start when none is given
-    platform::EventPump* pump = nullptr;    // pending input asks "Weiter?" at the start of each step
-    platform::Dialogs* dialogs = nullptr;   // asks that and the preview question; none: the preselected button
+    common::Date heute;                    // "today": the start when none is given
+    platform::EventPump* pump = nullptr;   // pending input asks "Weiter?" at the start of each step
+    platform::Dialogs* dialogs = nullptr;  // asks that and the preview question; none: the preselected button
 };
 
 struct TimerplusErgebnis {
@@ -30,8 +30,8 @@ struct TimerplusErgebnis {
     std::string heading;  // "TIMERPLUS = +2010+2W"
     common::Date anfang{};
     common::Date ende{};
-    std::size_t zeilen = 0;     // lines generated
-    bool abgebrochen = false;   // the interruption question was answered with Cancel
+    std::size_t zeilen = 0;    // lines generated
+    bool abgebrochen = false;  // the interruption question was answered with Cancel
 };
 
 // Abstandsformel: the pattern. FUhrzeit: the time written into every line ("hh:nn"). FNotizen: the

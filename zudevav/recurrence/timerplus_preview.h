@@ -13,7 +13,7 @@ namespace zudevav::recurrence {
 // Collects the numbered preview lines ("1. 2010-01-15<TAB>00:00<TAB>Fr<TAB>+Treffe ...") and keeps
 // only those the preview shows: lines 1 to 10 and the last five.
 class PreviewLines {
-public:
+  public:
     void add(const common::Date& d, const std::string& time, const std::string& noteColumn);
     std::size_t count() const { return count_; }
     // Lines numbered below 10 and above count - 5, each followed by CR LF; in place of line 10,
@@ -22,7 +22,7 @@ public:
     // Zeitraum]".
     std::string list() const;
 
-private:
+  private:
     std::size_t count_ = 0;
     std::vector<std::string> first_;  // lines 1 to 10
     std::deque<std::string> last_;    // the last five lines

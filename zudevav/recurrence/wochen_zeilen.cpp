@@ -106,6 +106,8 @@ std::string WochenZeilen::Wochen_Rhythmus(std::string_view FAnfangstag, std::str
     return recurrence::Wochen_Rhythmus(zeilen_, wochentag_, FAnfangstag, FEndetag, FUhrzeit, unterbrechung);
 }
 
-void WochenZeilen::fensterSchliessen() { (void)settings_.deleteSection(kProduktname, kAbschnitt); }
+void WochenZeilen::fensterSchliessen() {
+    (void)settings_.deleteSection(kProduktname, kAbschnitt);
+}
 
 }  // namespace zudevav::recurrence

@@ -20,10 +20,11 @@
 namespace zudevav::recurrence {
 
 class WochenZeilen {
-public:
+  public:
     static constexpr const char* kAbschnitt = "Recent_WochenNotizen";
-    // Far beyond any usable cycle; a larger count is cut to it rather than exhausting memory.
-    static constexpr std::size_t kMaxWochen = 10000;
+    // A cycle of 1000 weeks spans 19 years, beyond any usable rhythm; a larger count is cut to it
+    // rather than exhausting memory (and the settings section that keeps the notes).
+    static constexpr std::size_t kMaxWochen = 1000;
 
     // farbSaat seeds the random colours of the rows.
     WochenZeilen(common::SettingsStore& settings, std::uint32_t farbSaat);
@@ -57,7 +58,7 @@ public:
     // "Recent0000001" for row 1.
     static std::string recentKey(std::size_t zeile);
 
-private:
+  private:
     std::uint32_t zufallsFarbe();
 
     common::SettingsStore& settings_;
