@@ -390,12 +390,14 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
     if (w == nullptr || w->window() != window_) {
         return false;
     }
-    // A key that a widget passes on reaches this filter again for its parents: handle it only at
-    // its first receiver, the widget with the focus (the window when none has it).
-    QWidget* first = QApplication::focusWidget();
-    if (first != nullptr ? watched != first : watched != window_) {
+    // A key that a widget passes on reaches this filter again for each parent: handle it only at
+    // its first receiver (normally the widget with the focus).
+    if (w != QApplication::focusWidget() && event == lastKeyEvent_ && lastKeyReceiver_ != nullptr &&
+        w != lastKeyReceiver_ && w->isAncestorOf(lastKeyReceiver_)) {
         return false;
     }
+    lastKeyEvent_ = event;
+    lastKeyReceiver_ = w;
     auto* ke = static_cast<QKeyEvent*>(event);
     if (type == QEvent::KeyRelease && ke->isAutoRepeat()) {
         return false;

@@ -89,6 +89,8 @@ private:
     bool shownOnce_ = false;
     bool closing_ = false;
     bool wasLoaded_ = false;
+    const QEvent* lastKeyEvent_ = nullptr;
+    QPointer<QWidget> lastKeyReceiver_;
     QSize size_;
     QPoint position_;
     std::string caption_;

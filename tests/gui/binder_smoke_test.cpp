@@ -1,0 +1,124 @@
+// The binder with real widgets: properties reach the widgets, typing and keys reach the model,
+// closing asks the model, and a list of a million rows stays quick.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include "tests/gui/qt_test_app.h"
+#include "ui/controls.h"
+#include "ui/qt/form_binder.h"
+
+namespace {
+
+class Probe : public ui::Form {
+public:
+    Probe() : ui::Form("Probe") {
+        caption = "Probe";
+        width = 6000;
+        height = 4500;
+        keyPreview = true;
+        Frame1.Move(0, 0, 6000, 1500);
+        Label1.setContainer(Frame1);
+        Label1.Move(150, 150, 3000, 300);
+        Label1.caption = "Über";
+        Label1.foreColor = ui::kYellow;
+        Text1.Move(150, 1600, 3000, 360);
+        Text1.onChange = [this] { Label1.caption = "Text: " + Text1.text(); };
+        ListView1.Move(0, 2100, 6000, 2400);
+        ListView1.addColumn("Datum", 1500);
+        ListView1.addColumn("Notiz", 3000);
+        onKeyUp = [this](int& key, int) {
+            if (key == ui::key::F11) {
+                ++f11;
+                key = 0;
+            }
+        };
+        onQueryUnload = [this](int& cancel, int) { cancel = refuse ? 1 : 0; };
+    }
+    ui::Frame Frame1{this, "Frame1"};
+    ui::Label Label1{this, "Label1"};
+    ui::TextBox Text1{this, "Text1"};
+    ui::ListView ListView1{this, "ListView1"};
+    int f11 = 0;
+    bool refuse = true;
+};
+
+TEST(BinderSmoke, ShowsTheModelAndFeedsTheUsersInputBack) {
+    gui_test::ensureApplication();
+    Probe probe;
+    ui::qt::FormBinder binder(probe);
+    probe.Show();
+    binder.sync();
+    QWidget* window = binder.window();
+    ASSERT_TRUE(gui_test::waitFor([&] { return window->isVisible(); }));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Probe"));
+    EXPECT_EQ(window->size(), QSize(400, 300));
+    auto* label = qobject_cast<QLabel*>(binder.widgetOf(probe.Label1));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Über"));
+    EXPECT_EQ(label->parentWidget(), binder.widgetOf(probe.Frame1));
+    EXPECT_EQ(label->geometry(), QRect(10, 10, 200, 20));
+
+    // Typing reaches the model's change event; the handler's result reaches the label.
+    auto* edit = qobject_cast<QLineEdit*>(binder.widgetOf(probe.Text1));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, "2025");
+    EXPECT_EQ(probe.Text1.text(), "2025");
+    EXPECT_EQ(probe.Text1.selStart, 4);
+    EXPECT_EQ(label->text(), QStringLiteral("Text: 2025"));
+
+    // The form sees keys first and swallows F11.
+    QTest::keyPress(edit, Qt::Key_F11);
+    QTest::keyRelease(edit, Qt::Key_F11);
+    EXPECT_EQ(probe.f11, 1);
+
+    // The close box asks the model; a refusal keeps the window.
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    probe.refuse = false;
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(probe.loaded());
+}
+
+TEST(BinderSmoke, AMillionRowsScrollQuickly) {
+    gui_test::ensureApplication();
+    Probe probe;
+    std::vector<ui::ListItem> rows(1000000);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].setCell(0, "2025-05-02");
+        rows[i].setCell(1, "Termin " + std::to_string(i));
+    }
+    probe.ListView1.setRows(std::move(rows));
+    ui::qt::FormBinder binder(probe);
+    probe.Show();
+    binder.sync();
+    auto* table = qobject_cast<QTableView*>(binder.widgetOf(probe.ListView1));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->model()->rowCount(), 1000000);
+    EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Notiz"));
+    QElapsedTimer timer;
+    timer.start();
+    for (int step = 0; step < 50; ++step) {
+        table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() * step / 49);
+        table->viewport()->repaint();
+    }
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(table->model()->index(999999, 1).data().toString(), QStringLiteral("Termin 999999"));
+
+    // A change of one row's contents keeps the rows; a model edit shows at once.
+    probe.ListView1.editRow(5).setCell(1, "geändert");
+    binder.sync();
+    EXPECT_EQ(table->model()->index(5, 1).data().toString(), QStringLiteral("geändert"));
+    probe.Unload();
+}
+
+}  // namespace

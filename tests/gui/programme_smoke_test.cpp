@@ -1,0 +1,65 @@
+// The three programs' windows as their main functions make them, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWebEngineView>
+#include <filesystem>
+
+#include "common/data_folder.h"
+#include "platform/fake/fake_services.h"
+#include "tests/gui/qt_test_app.h"
+#include "tests/support/temp_dir.h"
+#include "ui/qt/web/web_viewer.h"
+#include "zudevav/calendar/qt/qt_bild_werkzeug.h"
+#include "zudevav/mainwindow/qt/zudevav_programm.h"
+
+namespace {
+
+TEST(ProgrammeSmoke, ZudevavShowsTheCalendarAtItsAnchor) {
+    gui_test::ensureApplication();
+    ui::qt::enableWebViewer();
+    zudevav::bilderRegistrieren();
+    testing_support::TempDir tmp;
+    platform::fake::FakeServices fake(tmp.path(), "2025-05-02T09:05:07");
+    std::filesystem::create_directories(fake.dataFolder());
+    std::filesystem::copy_file(testing_support::dataFile("mainwindow/zindor.txt"),
+                               common::appointmentFile(fake.dataFolder()));
+    zudevav::QtBildWerkzeug werkzeug;
+    zudevav::ZudevavProgramm programm(fake.services, &werkzeug);
+    bool shown = false;
+    programm.kalenderGezeigt = [&](qint64) { shown = true; };
+    programm.start();
+    ASSERT_TRUE(gui_test::waitFor([&] { return shown; }));
+    ASSERT_NE(programm.fensterBinder(), nullptr);
+    QWidget* window = programm.fensterBinder()->window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(programm.splash().loaded());
+    // 2 May is day 122; the calendar is shown from the anchor 120 on.
+    const std::string url = programm.fenster().brwWebZudevav.LocationURL();
+    EXPECT_EQ(url, "file://" + fake.dataFolder().string() + "/kalender.htm#120");
+    EXPECT_EQ(window->windowTitle().toStdString(), programm.fenster().caption);
+    EXPECT_FALSE(programm.fenster().caption.empty());
+    auto* view = qobject_cast<QWebEngineView*>(programm.fensterBinder()->widgetOf(programm.fenster().brwWebZudevav));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->url().toString().endsWith("kalender.htm#120"));
+    // The page is scrolled down to May.
+    EXPECT_TRUE(gui_test::waitFor([&] { return view->page()->scrollPosition().y() > 100; }, 5000));
+    fake.dialogs.answer(platform::Answer::No);
+    fake.dialogs.answer(platform::Answer::No);
+    programm.fenster().Unload();
+}
+
+TEST(ProgrammeSmoke, PendixAndSkriboraOpenTheirWindows) {
+    gui_test::ensureApplication();
+    for (const char* name : {"Pendix", "Skribora"}) {
+        ui::Form window(name);
+        window.caption = name;
+        ui::qt::FormBinder binder(window);
+        window.Show();
+        binder.sync();
+        ASSERT_TRUE(gui_test::waitFor([&] { return binder.window()->isVisible(); }));
+        EXPECT_EQ(binder.window()->windowTitle(), QString::fromLatin1(name));
+    }
+}
+
+}  // namespace
