@@ -23,7 +23,9 @@ void ensureApplication() {
     static int argc = 1;
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: tearing the application down after the tests' own objects is not needed,
+    // and its order against other static objects at exit is not defined.
+    new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
