@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_map>
 
 #include "common/atomic_file.h"
 #include "common/case_fold.h"
@@ -103,6 +104,11 @@ std::string fileSafe(std::string_view app) {
 
 SettingsStore::Sections parseSettingsIni(std::string_view text) {
     SettingsStore::Sections sections;
+    // Lower-cased names seen so far, so a file with many keys is read in linear time.
+    std::unordered_map<std::string, std::size_t> sectionIndex;
+    std::vector<std::unordered_map<std::string, std::size_t>> keyIndex;
+    std::size_t current = 0;
+    bool haveSection = false;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
@@ -122,32 +128,31 @@ SettingsStore::Sections parseSettingsIni(std::string_view text) {
             if (close == std::string_view::npos) {
                 continue;
             }
-            const std::string name = unescape(line.substr(1, close - 1));
-            if (findSection(sections, name) == nullptr) {
-                sections.push_back({name, {}});
+            std::string name = unescape(line.substr(1, close - 1));
+            const auto [it, added] = sectionIndex.emplace(toLower(name), sections.size());
+            if (added) {
+                sections.push_back({std::move(name), {}});
+                keyIndex.emplace_back();
             }
+            current = it->second;
+            haveSection = true;
             continue;
         }
-        if (sections.empty()) {
+        if (!haveSection) {
             continue;  // a key before any section has nowhere to belong
         }
         const std::size_t eq = findUnescaped(line, '=');
         if (eq == std::string_view::npos) {
             continue;
         }
-        const std::string key = unescape(line.substr(0, eq));
+        std::string key = unescape(line.substr(0, eq));
         std::string value = unescape(line.substr(eq + 1));
-        auto& entries = sections.back().entries;
-        bool replaced = false;
-        for (auto& [k, v] : entries) {
-            if (equalsIgnoreCase(k, key)) {
-                v = std::move(value);
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
-            entries.emplace_back(key, std::move(value));
+        auto& entries = sections[current].entries;
+        const auto [it, added] = keyIndex[current].emplace(toLower(key), entries.size());
+        if (added) {
+            entries.emplace_back(std::move(key), std::move(value));
+        } else {
+            entries[it->second].second = std::move(value);
         }
     }
     return sections;

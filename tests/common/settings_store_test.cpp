@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "common/settings_store.h"
 #include "tests/support/temp_dir.h"
 
@@ -51,6 +53,23 @@ TEST(SettingsStore, AnyTextSurvivesTheFile) {
     const auto all = again.getAll("App=[1]", "Sek]tion");
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].first, "Schlüssel=1");
+}
+
+TEST(SettingsStore, ReadsALargeSectionInLinearTime) {
+    // 50000 keys, the last one repeated: read in well under a second (a quadratic reader took
+    // minutes), the repeat keeps one entry with the later value.
+    std::string ini = "[Recent_WochenNotizen]\n";
+    for (int i = 0; i < 50000; ++i) {
+        ini += "Recent" + std::to_string(i) + "=Notiz " + std::to_string(i) + "\n";
+    }
+    ini += "[Andere]\nx=1\n[recent_wochennotizen]\nRECENT49999=neu\n";
+    const auto start = std::chrono::steady_clock::now();
+    const auto sections = common::parseSettingsIni(ini);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_EQ(sections.size(), 2u);
+    ASSERT_EQ(sections[0].entries.size(), 50000u);
+    EXPECT_EQ(sections[0].entries.back().second, "neu");
+    EXPECT_EQ(sections[1].entries.size(), 1u);
 }
 
 TEST(SettingsStore, SeesChangesMadeByAnotherProgram) {
