@@ -5,6 +5,7 @@
 
 #include "common/version.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/qt_sound_out.h"
 #include "ui/qt/web/web_viewer.h"
 #include "zudevav/calendar/qt/qt_bild_werkzeug.h"
 #include "zudevav/mainwindow/qt/zudevav_programm.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     ui::qt::enableWebViewer();
     zudevav::bilderRegistrieren();
     platform::qt::QtServices real("Almarek");
+    platform::qt::QtSoundOut sound;
+    real.services.sound = &sound;
     zudevav::QtBildWerkzeug werkzeug;
     zudevav::ZudevavProgramm programm(real.services, &werkzeug);
     programm.beendet = [] { QCoreApplication::quit(); };

@@ -115,6 +115,10 @@ FormBinder::FormBinder(ui::Form& form) : form_(form), window_(new FormWindow(*th
             }
         }
     }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        form.screenWidth = twips(screen->availableGeometry().width());
+        form.screenHeight = twips(screen->availableGeometry().height());
+    }
     form.setHostLink(this);
     qApp->installEventFilter(this);
     liveBinders().push_back(this);

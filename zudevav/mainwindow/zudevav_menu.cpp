@@ -542,7 +542,8 @@ void Zudevav::Verbinden() {
         l->onMouseMove = [this, l](const ui::MouseArgs&) { TextknopfHervorheben(*l); };
     }
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame1Hintergrund, &Frame1, &BLeiste, &Frame3,
-                                                              &FrameMenu, &Frame4, &Frame8, &Hilfegrund}) {
+                                                              &FrameMenu, &Frame4, &Frame8, &Hilfegrund, &Pfad,
+                                                              &Datum, &LogoDatum}) {
         c->onMouseMove = [this](const ui::MouseArgs&) { HervorhebungAufheben(false); };
     }
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ListView1, &ListView2, &Texteditor}) {
