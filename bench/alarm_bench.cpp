@@ -9,6 +9,7 @@
 #include "alarm/watcher/duration_text.h"
 #include "alarm/watcher/watcher.h"
 #include "bench/bench_data.h"
+#include "common/appointment_file.h"
 
 namespace {
 
@@ -39,6 +40,18 @@ void BM_Termine(benchmark::State& state) {
     state.counters["heute"] = static_cast<double>(watcher.today().size());
 }
 BENCHMARK(BM_Termine)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Baseline: the calendar's list loader reading every line of the same file.
+void BM_ListLoaderBaseline(benchmark::State& state) {
+    const auto folder = dataFolder(static_cast<std::size_t>(state.range(0)));
+    common::LoadOptions options;
+    options.entryYear = 2012;
+    for (auto _ : state) {
+        const auto loaded = common::loadAppointmentFile(folder / "zindor.txt", options);
+        benchmark::DoNotOptimize(loaded->rows.size());
+    }
+}
+BENCHMARK(BM_ListLoaderBaseline)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // One idle minute: the clock, the file's time unchanged, no alarm.
 void BM_IdleMinute(benchmark::State& state) {

@@ -275,6 +275,20 @@ TEST_F(Form1Test, SoundSwitchTurnsTheAlarmSoundOnWithOneSample) {
     EXPECT_EQ(sound_.names().size(), 1u);
 }
 
+TEST_F(Form1Test, EscapeReturnsToTodayStopsTheSoundAndMakesTheWindowOpaque) {
+    auto& w = start();
+    w.Label4_Click();
+    EXPECT_TRUE(w.ListView2.visible);
+    EXPECT_EQ(w.Label4.toolTipText, "Morgen Sa 03-Mai-2025");
+    w.Transparenz();
+    EXPECT_EQ(w.keyDownFrom(nullptr, ui::key::Escape, 0), ui::key::Escape);
+    EXPECT_TRUE(w.ListView1.visible);
+    EXPECT_FALSE(w.ListView2.visible);
+    EXPECT_EQ(w.Label3.foreColor, pendix::kStateGreen);
+    EXPECT_EQ(w.opacity, 255);
+    EXPECT_EQ(sound_.stops, 1);
+}
+
 TEST_F(Form1Test, DoubleClickOnTheEmptyRowShowsItsFields) {
     book("");
     auto& w = start();
