@@ -5,8 +5,8 @@
 namespace common {
 
 bool File_Exists(std::string_view path) {
-    if (path.empty() || path.find('/') == std::string_view::npos || path.find_first_of("*?") != std::string_view::npos ||
-        path.find('\0') != std::string_view::npos) {
+    if (path.empty() || path.find('/') == std::string_view::npos ||
+        path.find_first_of("*?") != std::string_view::npos || path.find('\0') != std::string_view::npos) {
         return false;
     }
     std::error_code ec;

@@ -22,8 +22,10 @@ DbusNotifier::DbusNotifier(QString appName, QString icon) : appName_(std::move(a
 // Whether the service reads the body as markup; then "<", ">" and "&" of a note must be escaped.
 bool DbusNotifier::bodyMarkup() {
     if (!bodyMarkup_) {
-        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
-        const QDBusReply<QStringList> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kCapabilitiesTimeoutMs);
+        const QDBusMessage call =
+            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+        const QDBusReply<QStringList> reply =
+            QDBusConnection::sessionBus().call(call, QDBus::Block, kCapabilitiesTimeoutMs);
         bodyMarkup_ = reply.isValid() && reply.value().contains(QStringLiteral("body-markup"));
     }
     return *bodyMarkup_;

@@ -12,7 +12,8 @@ class ShiftedClock final : public common::Clock {
 public:
     explicit ShiftedClock(common::DateTime start) : start_(start), began_(std::chrono::steady_clock::now()) {}
     common::DateTime now() const override {
-        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began_);
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began_);
         return addSeconds(start_, elapsed.count());
     }
 

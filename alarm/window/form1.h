@@ -50,7 +50,8 @@ public:
     ui::Label Label7{this, "Label7"};
     ui::Label Label6{this, "Label6"};
     ui::TextBox Text3{this, "Text3"};
-    ui::Timer Timer1{this, "Timer1", 200, false};  // the clock needs no finer step; fewer wake-ups keep the idle program cheap
+    // 200 ms: the clock needs no finer step, and fewer wake-ups keep the idle program cheap.
+    ui::Timer Timer1{this, "Timer1", 200, false};
     ui::Menu mnuBeenden{this, "mnuBeenden"};
     ui::Menu mnuTaskicon{this, "mnuTaskicon"};
 

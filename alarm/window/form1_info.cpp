@@ -46,7 +46,8 @@ bool isFile(const fs::path& p) {
 void Form1::InfoBox() {
     const auto now = sys_.clock.now();
     const std::string version = common::kVersion;
-    std::string text = "Produktname: \n" + std::string(kProduktName) + "  V. " + version + "  Freeware (kostenlos) \n\n";
+    std::string text =
+        "Produktname: \n" + std::string(kProduktName) + "  V. " + version + "  Freeware (kostenlos) \n\n";
     text += "AD, Anno Domini, im Jahre des Herrn " + std::to_string(common::yearOf(now.date)) + " n. Chr.\n\n";
     text += "Programmänderung: 2011\n\n";
     text += sys_.programFile.string() + "\n\n";
@@ -73,7 +74,8 @@ void Form1::InfoBox() {
     } else if (!bookThere) {
         text += "Datei nicht gefunden. Noch nicht erstellt? Verschoben, umbenannt, gelöscht?\n";
     }
-    text += "Dieses Programm läuft seit  " + Zeit_SekUmrechnung(runSeconds, now) + "   (vergangene Zeit in hh:mm:ss)\n";
+    text += "Dieses Programm läuft seit  " + Zeit_SekUmrechnung(runSeconds, now) +
+            "   (vergangene Zeit in hh:mm:ss)\n";
     sys_.dialogs.msgBox(text, platform::Buttons::OK, platform::Icon::Information, 1, "Pendix  -  Info");
     caption = std::string(kProduktName) + "V." + version;
 }

@@ -33,7 +33,8 @@ bool samePath(const fs::path& a, const fs::path& b) {
 }  // namespace
 
 fs::path Form1::autostartLink() const {
-    return sys_.shortcuts.pathOf(sys_.folders.path(platform::SpecialFolder::Startup), std::string(kSymbolAutostartText));
+    return sys_.shortcuts.pathOf(sys_.folders.path(platform::SpecialFolder::Startup),
+                                 std::string(kSymbolAutostartText));
 }
 
 fs::path Form1::desktopLink() const {
@@ -126,8 +127,9 @@ platform::Answer Form1::Autostartpruefen() {
 void Form1::MSymbolUhr_Click() {
     const fs::path link = desktopLink();
     const bool exists = sys_.shortcuts.exists(link);
-    const std::string state = exists ? "Vorhanden\nProgramm-Symbol auf dem Bildschirm gefunden (Desktop-Icon)."
-                                     : "Nicht vorhanden\nProgramm-Symbol auf dem Bildschirm NICHT gefunden (Desktop-Icon).";
+    const std::string state =
+        exists ? "Vorhanden\nProgramm-Symbol auf dem Bildschirm gefunden (Desktop-Icon)."
+               : "Nicht vorhanden\nProgramm-Symbol auf dem Bildschirm NICHT gefunden (Desktop-Icon).";
     const std::string text = link.string() + "\n\n" + state + "\n\n\nJa = erstellen " + (exists ? "[x]" : "") +
                              "\n\nNein = entfernen " + (exists ? "" : "[x]") + "\n";
     BringToFront();

@@ -248,7 +248,8 @@ TEST_F(Form1Test, AutostartQuestionCreatesOrRemovesTheEntry) {
     fake_.dialogs.answer(Answer::Yes);
     EXPECT_EQ(w.Autostartpruefen(), Answer::Yes);
     EXPECT_TRUE(fake_.shortcuts.exists(w.autostartLink()));
-    EXPECT_NE(fake_.dialogs.shown[0].text.find("\n\nNein = Autostart-Verknüpfung entfernen  [x]\n"), std::string::npos);
+    EXPECT_NE(fake_.dialogs.shown[0].text.find("\n\nNein = Autostart-Verknüpfung entfernen  [x]\n"),
+              std::string::npos);
 
     fake_.dialogs.answer(Answer::No);
     EXPECT_EQ(w.Autostartpruefen(), Answer::No);

@@ -99,7 +99,8 @@ TEST(ReminderText, ReadsAsTheProgramShowsIt) {
               "In 30 Minunten...\n\nFr\t10:00\tZahnarzt\n\n\nVorweckzeiten: -60,-30,-15 Minuten");
     EXPECT_EQ(pendix::reminderTitle(), "AlmarekWECKER - Erinnerung");
     const std::string longText(499, 'x');
-    EXPECT_EQ(pendix::reminderText(0, longText + "äö"), "In 0 Minunten...\n" + longText + "ä...\n\n\nVorweckzeiten: -60,-30,-15 Minuten");
+    EXPECT_EQ(pendix::reminderText(0, longText + "äö"),
+              "In 0 Minunten...\n" + longText + "ä...\n\n\nVorweckzeiten: -60,-30,-15 Minuten");
 }
 
 }  // namespace

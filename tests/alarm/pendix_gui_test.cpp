@@ -186,7 +186,8 @@ TEST_F(PendixGui, StartsInTheTrayRingsWithANotificationAndEndsWithTheSession) {
         fs::create_directories(dir_ / sub);
     }
     fs::permissions(dir_ / "run", fs::perms::owner_all);
-    testing_support::writeBytes(dir_ / "data" / "zindor.txt", "2025-05-02\t09:00\tFr\t2Q\t18KW\tZahnarzt <Dr. M\xFCller>\r\n");
+    testing_support::writeBytes(dir_ / "data" / "zindor.txt",
+                                "2025-05-02\t09:00\tFr\t2Q\t18KW\tZahnarzt <Dr. M\xFCller>\r\n");
     const pid_t pendix = start({PENDIX_PROGRAM},
                                {"DISPLAY=" + display, "DBUS_SESSION_BUS_ADDRESS=" + bus,
                                 "XDG_RUNTIME_DIR=" + (dir_ / "run").string(),

@@ -60,7 +60,8 @@ using Rings = std::vector<std::string>;
 
 TEST_F(WatcherDay, TenOClockRingsFourTimesAndIsCheckedFromOneMinutePast) {
     writeBook("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n");
-    EXPECT_EQ(run("2025-05-02 08:00", "2025-05-02 10:00:30"), (Rings{"09:00 (60)", "09:30 (30)", "09:45 (15)", "10:00 (0)"}));
+    EXPECT_EQ(run("2025-05-02 08:00", "2025-05-02 10:00:30"),
+              (Rings{"09:00 (60)", "09:30 (30)", "09:45 (15)", "10:00 (0)"}));
     EXPECT_FALSE(todayRow("Zahnarzt").checked);
     EXPECT_EQ(run("2025-05-02 10:01", "2025-05-02 12:00"), Rings{});
     EXPECT_TRUE(todayRow("Zahnarzt").checked);
@@ -84,13 +85,15 @@ TEST_F(WatcherDay, TomorrowsFirstAppointmentRingsBeforeMidnight) {
 TEST_F(WatcherDay, HolidayLinesRingOnlyWhenReported) {
     writeBook("2025-05-01\t09:00\tDo\t2Q\t18KW\t#Tag der Arbeit\r\n2025-05-01\t12:00\tDo\t2Q\t18KW\tMittag\r\n");
     ASSERT_TRUE(settings_.save("Almarek", "Zindor", "Feiertagemelden", "0"));
-    EXPECT_EQ(run("2025-05-01 07:00", "2025-05-01 12:00"), (Rings{"11:00 (60)", "11:30 (30)", "11:45 (15)", "12:00 (0)"}));
+    EXPECT_EQ(run("2025-05-01 07:00", "2025-05-01 12:00"),
+              (Rings{"11:00 (60)", "11:30 (30)", "11:45 (15)", "12:00 (0)"}));
     EXPECT_FALSE(todayRow("#Tag der Arbeit").checked);  // listed, never timed
 }
 
 TEST_F(WatcherDay, HolidayLinesRingByDefault) {
     writeBook("2025-05-01\t09:00\tDo\t2Q\t18KW\t#Tag der Arbeit\r\n");
-    EXPECT_EQ(run("2025-05-01 07:00", "2025-05-01 10:00"), (Rings{"08:00 (60)", "08:30 (30)", "08:45 (15)", "09:00 (0)"}));
+    EXPECT_EQ(run("2025-05-01 07:00", "2025-05-01 10:00"),
+              (Rings{"08:00 (60)", "08:30 (30)", "08:45 (15)", "09:00 (0)"}));
 }
 
 TEST_F(WatcherDay, ChangedFileIsNoticedWithinAMinuteAndOnlyThenRead) {

@@ -57,7 +57,8 @@ TEST_F(SoundChoice, AlarmMelodyFileReplacesWeckenInBothPrograms) {
 }
 
 TEST_F(SoundChoice, MissingOrWildcardMelodyFallsBackToTheBuiltInAlarm) {
-    for (const std::string& melody : {(dir_ / "weg.wav").string(), (dir_ / "*.wav").string(), std::string("hahn.wav")}) {
+    const std::string melodies[] = {(dir_ / "weg.wav").string(), (dir_ / "*.wav").string(), "hahn.wav"};
+    for (const std::string& melody : melodies) {
         ASSERT_TRUE(settings_.save("Almarek", "Optionen", "Weckmusik", melody));
         const auto request = common::chooseSound(SoundProgram::Pendix, "wecken", settings_);
         EXPECT_EQ(request.kind, SoundRequest::Kind::Clip) << melody;
