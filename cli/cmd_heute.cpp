@@ -50,7 +50,11 @@ int heute(cli::Context& ctx) {
     }
     const common::DateTime now = ctx.clock.now();
     pendix::Watcher watcher(ctx.settings, ctx.folder, ctx.folder);
-    watcher.tick(now);
+    watcher.Termine(now);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(watcher.Buch(), ec)) {
+        ctx.err << "Hinweis: " << pendix::kDateiFehlt << watcher.Buch().string() << "\n";
+    }
 
     std::string out = "Heute: " + common::formatDdd(now.date) + " " + common::formatYmd(now.date) + "\n";
     printRows(out, watcher.today());

@@ -43,6 +43,16 @@ TEST_F(HeuteCommand, TomorrowsFirstAppointmentAlarmsBeforeMidnight) {
         << run.out;
 }
 
+TEST_F(HeuteCommand, MissingFileListsNothingAndSaysSo) {
+    std::filesystem::remove(dir_ / "zindor.txt");
+    const auto run = runZindor({"--ordner", dir_.path().string(), "--jetzt", "2025-05-02T08:30", "heute"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              "Heute: Fr 2025-05-02\n[ ]\t\t\t\t\t\tkeine Einträge\nMorgen: Sa 2025-05-03\n"
+              "[ ]\t\t\t\t\t\tkeine Einträge\nNächster Termin: keiner\n");
+    EXPECT_EQ(run.err, "Hinweis: Datei fehlt. " + (dir_ / "zindor.txt").string() + "\n");
+}
+
 TEST_F(HeuteCommand, RejectsExtraArguments) {
     const auto run = runZindor({"--ordner", dir_.path().string(), "heute", "morgen"});
     EXPECT_EQ(run.exitCode, 1);
