@@ -6,7 +6,7 @@
 namespace platform {
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual std::string text() = 0;
     // Replaces the clipboard content by the text.

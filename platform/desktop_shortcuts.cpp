@@ -66,7 +66,8 @@ std::string quoteExecArgument(const std::string& arg) {
 
 bool isDocument(const std::filesystem::path& target) {
     const std::string ext = common::toLower(target.extension().string());
-    return ext == ".htm" || ext == ".html" || ext == ".txt" || ext == ".rtf" || target.string().find("://") != std::string::npos;
+    return ext == ".htm" || ext == ".html" || ext == ".txt" || ext == ".rtf" ||
+           target.string().find("://") != std::string::npos;
 }
 
 // Key=value pairs of the first group of an ini-like file.
@@ -193,8 +194,7 @@ bool DesktopShortcuts::create(const std::filesystem::path& shortcutFile, const S
     const bool document = isDocument(shortcut.target);
     std::string text = "[Desktop Entry]\n";
     text += document ? "Type=Link\n" : "Type=Application\n";
-    const std::string name =
-        shortcut.description.empty() ? shortcutFile.stem().string() : shortcut.description;
+    const std::string name = shortcut.description.empty() ? shortcutFile.stem().string() : shortcut.description;
     text += "Name=" + escapeValue(name) + "\n";
     if (document) {
         const std::string t = shortcut.target.string();

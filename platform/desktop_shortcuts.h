@@ -6,7 +6,7 @@
 namespace platform {
 
 class DesktopShortcuts final : public Shortcuts {
-public:
+  public:
     std::filesystem::path pathOf(const std::filesystem::path& folder, const std::string& name) const override;
     bool exists(const std::filesystem::path& shortcutFile) const override;
     bool create(const std::filesystem::path& shortcutFile, const Shortcut& shortcut) override;

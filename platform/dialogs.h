@@ -54,7 +54,7 @@ struct FontChoice {
 std::vector<std::pair<std::string, std::string>> parseFilter(const std::string& filter);
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual Answer messageBox(const MessageBox& box) = 0;
     // The typed text, or nullopt on Cancel (the system then sees an empty text).

@@ -6,7 +6,7 @@
 namespace platform {
 
 class EventPump {
-public:
+  public:
     virtual ~EventPump() = default;
     // True when user input (a key or a click) waits to be handled.
     virtual bool inputPending() = 0;

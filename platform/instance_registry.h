@@ -8,7 +8,7 @@
 namespace platform {
 
 class InstanceRegistry {
-public:
+  public:
     virtual ~InstanceRegistry() = default;
     // Claims the program's single slot for this process; false when another running process holds it.
     virtual bool claim(const std::string& program) = 0;

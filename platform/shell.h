@@ -11,7 +11,7 @@ namespace platform {
 enum class ShowMode { Normal, Minimized, MinimizedNoFocus, Hidden };
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Starts program with the arguments, detached; false when it could not be started.
     virtual bool start(const std::filesystem::path& program, const std::vector<std::string>& arguments = {},

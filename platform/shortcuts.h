@@ -18,7 +18,7 @@ struct Shortcut {
 };
 
 class Shortcuts {
-public:
+  public:
     virtual ~Shortcuts() = default;
     // folder/name + ".desktop".
     virtual std::filesystem::path pathOf(const std::filesystem::path& folder, const std::string& name) const = 0;

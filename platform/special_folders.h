@@ -10,7 +10,7 @@ namespace platform {
 enum class SpecialFolder { Desktop, Programs, StartMenu, Startup, Favorites, MyDocuments, Temp };
 
 class SpecialFolders {
-public:
+  public:
     virtual ~SpecialFolders() = default;
     // The folder's path, created when create is true; empty when the platform has no such folder.
     virtual std::filesystem::path path(SpecialFolder folder, bool create = false) = 0;

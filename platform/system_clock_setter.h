@@ -7,7 +7,7 @@
 namespace platform {
 
 class SystemClockSetter {
-public:
+  public:
     virtual ~SystemClockSetter() = default;
     virtual common::Status setLocalDateTime(const common::DateTime& when) = 0;
 };

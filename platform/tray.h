@@ -11,7 +11,7 @@ constexpr int kTrayLeftDoubleClick = 515;
 constexpr int kTrayRightUp = 517;
 
 class Tray {
-public:
+  public:
     virtual ~Tray() = default;
     // Whether the desktop shows tray icons at all.
     virtual bool available() = 0;

@@ -10,7 +10,7 @@
 namespace ui {
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::CheckBox, std::move(name), index) {}
 
@@ -29,12 +29,12 @@ public:
         click();
     }
 
-private:
+  private:
     int value_ = 0;
 };
 
 class CommandButton : public Control {
-public:
+  public:
     CommandButton(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::CommandButton, std::move(name), index) {}
 

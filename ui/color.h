@@ -10,9 +10,15 @@ using Color = std::uint32_t;
 constexpr Color rgb(int red, int green, int blue) {
     return static_cast<Color>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr int redOf(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int redOf(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 constexpr Color kBlack = 0x000000;
 constexpr Color kWhite = 0xFFFFFF;
@@ -34,7 +40,9 @@ constexpr Color kHighlightText = 0x8000000Eu;
 constexpr Color kInfoText = 0x80000017u;
 constexpr Color kInfoBackground = 0x80000018u;  // the tool-tip background
 
-constexpr bool isSystemColor(Color c) { return (c & kSystemColorFlag) != 0; }
+constexpr bool isSystemColor(Color c) {
+    return (c & kSystemColorFlag) != 0;
+}
 
 // A theme colour as RGB on this system (fixed values, so tests and pictures agree everywhere).
 constexpr Color resolveColor(Color c) {

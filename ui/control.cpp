@@ -30,9 +30,13 @@ void Control::setContainer(Control& frameOrPicture) {
     container_ = &frameOrPicture;
 }
 
-void Control::SetFocus() { form_->setActiveControl(this); }
+void Control::SetFocus() {
+    form_->setActiveControl(this);
+}
 
-bool Control::hasFocus() const { return form_->activeControl() == this; }
+bool Control::hasFocus() const {
+    return form_->activeControl() == this;
+}
 
 void Control::ZOrder(int position) {
     zOrderPosition_ = position == 0 ? 0 : 1;

@@ -40,7 +40,7 @@ enum class ControlKind {
 };
 
 class Control {
-public:
+  public:
     // index: the element number within a control array, -1 for a single control.
     Control(Form* form, ControlKind kind, std::string name, int index = -1);
     virtual ~Control() = default;
@@ -110,7 +110,7 @@ public:
     void gotFocus();
     void lostFocus();
 
-private:
+  private:
     Form* form_;
     ControlKind kind_;
     std::string name_;

@@ -11,7 +11,7 @@ class Form;
 
 template <typename T>
 class ControlArray {
-public:
+  public:
     // Creates the elements first..last.
     ControlArray(Form* form, const std::string& name, int first, int last) {
         for (int i = first; i <= last; ++i) {
@@ -38,7 +38,7 @@ public:
         }
     }
 
-private:
+  private:
     std::map<int, std::unique_ptr<T>> elements_;
 };
 

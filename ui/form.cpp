@@ -148,6 +148,8 @@ int Form::keyUpFrom(Control* target, int keyCode, int shift) {
     return keyCode;
 }
 
-void Form::registerControl(Control& control) { controls_.push_back(&control); }
+void Form::registerControl(Control& control) {
+    controls_.push_back(&control);
+}
 
 }  // namespace ui

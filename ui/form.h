@@ -34,7 +34,7 @@ enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // What a form needs from the window that shows it; set by the binder, absent in tests.
 class FormHostLink {
-public:
+  public:
     virtual ~FormHostLink() = default;
     // Shows the menu at the pointer; runs the chosen item's click before returning.
     virtual void popupMenu(Menu& menu, int defaultItem) = 0;
@@ -43,7 +43,7 @@ public:
 };
 
 class Form {
-public:
+  public:
     explicit Form(std::string name);
     virtual ~Form() = default;
     Form(const Form&) = delete;
@@ -142,7 +142,7 @@ public:
     void registerControl(Control& control);
     unsigned long nextZOrderStamp() { return ++zOrderCounter_; }
 
-private:
+  private:
     std::string name_;
     std::vector<Control*> controls_;
     bool loaded_ = false;

@@ -9,7 +9,7 @@
 namespace ui {
 
 class Frame : public Control {
-public:
+  public:
     Frame(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Frame, std::move(name), index) {}
 
     std::string caption;

@@ -11,7 +11,7 @@
 namespace ui {
 
 class Image : public Control {
-public:
+  public:
     Image(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Image, std::move(name), index) {}
 
     std::string picture;
@@ -19,7 +19,7 @@ public:
 };
 
 class PictureBox : public Control {
-public:
+  public:
     PictureBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::PictureBox, std::move(name), index) {}
 

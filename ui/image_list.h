@@ -8,7 +8,7 @@
 namespace ui {
 
 class ImageList : public Control {
-public:
+  public:
     ImageList(Form* form, std::string name) : Control(form, ControlKind::ImageList, std::move(name)) {
         visible = false;
     }

@@ -12,7 +12,7 @@ enum class BackStyle { Transparent = 0, Opaque = 1 };
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
 class Label : public Control {
-public:
+  public:
     Label(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Label, std::move(name), index) {}
 
     std::string caption;

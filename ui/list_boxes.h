@@ -18,7 +18,7 @@ namespace ui {
 enum class ComboStyle { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
 
 class ComboBox : public Control {
-public:
+  public:
     ComboBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::ComboBox, std::move(name), index) {}
 
@@ -45,13 +45,13 @@ public:
     std::function<void()> onChange;
     std::function<void()> onDropDown;
 
-private:
+  private:
     int listIndex_ = -1;
     std::string text_;
 };
 
 class ListBox : public Control {
-public:
+  public:
     ListBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::ListBox, std::move(name), index) {}
 
@@ -75,17 +75,16 @@ public:
     Color backColor = kWindowBackground;
     Font font;
 
-protected:
-    ListBox(Form* form, ControlKind kind, std::string name, int index)
-        : Control(form, kind, std::move(name), index) {}
+  protected:
+    ListBox(Form* form, ControlKind kind, std::string name, int index) : Control(form, kind, std::move(name), index) {}
 
-private:
+  private:
     int listIndex_ = -1;
 };
 
 // The files of one folder that match a pattern ("*.txt;*.htm"), sorted by name.
 class FileListBox : public ListBox {
-public:
+  public:
     FileListBox(Form* form, std::string name, int index = -1)
         : ListBox(form, ControlKind::FileListBox, std::move(name), index) {}
 
@@ -98,7 +97,7 @@ public:
     // The chosen file's name, empty when none.
     const std::string& fileName() const { return text(); }
 
-private:
+  private:
     std::filesystem::path path_;
     std::string pattern_ = "*.*";
 };
@@ -109,7 +108,7 @@ bool matchesFilePattern(std::string_view fileName, std::string_view patterns);
 enum class Orientation { Vertical, Horizontal };
 
 class ScrollBar : public Control {
-public:
+  public:
     ScrollBar(Form* form, std::string name, Orientation orientation = Orientation::Vertical, int index = -1)
         : Control(form, ControlKind::ScrollBar, std::move(name), index), orientation(orientation) {}
 
@@ -125,7 +124,7 @@ public:
     std::function<void()> onChange;
     std::function<void()> onScroll;
 
-private:
+  private:
     int value_ = 0;
 };
 

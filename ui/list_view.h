@@ -29,7 +29,7 @@ struct ColumnHeader {
 };
 
 class ListItem {
-public:
+  public:
     ListItem() = default;
     explicit ListItem(std::string_view text) { setCell(0, text); }
 
@@ -48,14 +48,14 @@ public:
     // A row that only says the list is empty ("keine Einträge"); windows skip it where rows count.
     bool placeholder = false;
 
-private:
+  private:
     std::string joined_;  // cells separated by TAB
 };
 
 enum class SortOrder { Ascending = 0, Descending = 1 };
 
 class ListView : public Control {
-public:
+  public:
     ListView(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::ListView, std::move(name), index) {}
 
@@ -132,7 +132,7 @@ public:
     // The binder: the user changed the selection (no revision change).
     void selectionFromView(const std::vector<std::pair<std::size_t, std::size_t>>& ranges, long current);
 
-private:
+  private:
     std::vector<ColumnHeader> columns_;
     std::vector<ListItem> rows_;
     bool sortPending_ = false;

@@ -25,7 +25,7 @@ struct MenuItem {
 };
 
 class Menu : public Control {
-public:
+  public:
     Menu(Form* form, std::string name, std::string caption = {})
         : Control(form, ControlKind::Menu, std::move(name)), caption(std::move(caption)) {
         visible = false;

@@ -22,7 +22,7 @@ struct TextRun {
 };
 
 class RichTextBox : public Control {
-public:
+  public:
     RichTextBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::RichTextBox, std::move(name), index) {}
 
@@ -59,7 +59,7 @@ public:
     std::function<void()> onChange;
     std::function<void()> onSelChange;
 
-private:
+  private:
     TextRun& runForSelection();
 
     std::string text_;

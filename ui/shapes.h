@@ -10,7 +10,7 @@
 namespace ui {
 
 class Line : public Control {
-public:
+  public:
     Line(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Line, std::move(name), index) {}
 
     // End points in twips relative to the container.
@@ -25,7 +25,7 @@ public:
 enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
 
 class Shape : public Control {
-public:
+  public:
     Shape(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Shape, std::move(name), index) {}
 
     ShapeKind shape = ShapeKind::Rectangle;

@@ -18,7 +18,7 @@ struct StatusPanel {
 };
 
 class StatusBar : public Control {
-public:
+  public:
     StatusBar(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::StatusBar, std::move(name), index) {}
 

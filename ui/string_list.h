@@ -10,7 +10,7 @@
 namespace ui {
 
 class StringList {
-public:
+  public:
     struct Item {
         std::string text;
         long itemData = 0;
@@ -37,7 +37,7 @@ public:
     // Increases with every change of the items (the binder reloads the list when it changed).
     unsigned long revision() const { return revision_; }
 
-private:
+  private:
     void sortIfPending() const;
 
     mutable std::vector<Item> items_;

@@ -39,8 +39,8 @@ std::string TextBox::selText() const {
     if (selLength <= 0) {
         return {};
     }
-    return std::string(common::utf8::mid(text_, static_cast<std::size_t>(cursor()) + 1,
-                                         static_cast<std::size_t>(selLength)));
+    return std::string(
+        common::utf8::mid(text_, static_cast<std::size_t>(cursor()) + 1, static_cast<std::size_t>(selLength)));
 }
 
 void TextBox::setSelText(std::string_view s) {

@@ -12,7 +12,7 @@
 namespace ui {
 
 class TextBox : public Control {
-public:
+  public:
     TextBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::TextBox, std::move(name), index) {}
 
@@ -42,7 +42,7 @@ public:
 
     std::function<void()> onChange;
 
-private:
+  private:
     std::string text_;
 };
 

@@ -9,7 +9,7 @@
 namespace ui {
 
 class Timer : public Control {
-public:
+  public:
     Timer(Form* form, std::string name, int intervalMs = 0, bool enabledAtStart = true)
         : Control(form, ControlKind::Timer, std::move(name)), interval(intervalMs) {
         visible = false;

@@ -12,7 +12,7 @@ namespace {
 
 // Completes every navigation at once, keeps a history and reads page titles from files.
 class SimulatedViewerEngine final : public ViewerEngine {
-public:
+  public:
     explicit SimulatedViewerEngine(Viewer& viewer) : viewer_(viewer) {}
 
     void navigate(const std::string& url) override {
@@ -48,7 +48,7 @@ public:
     }
     void execWB(int, int) override {}
 
-private:
+  private:
     void load(const std::string& url) {
         viewer_.engineBusy(true);
         viewer_.engineProgress(100, 100);
@@ -92,7 +92,9 @@ Viewer::Viewer(Form* form, std::string name, int index)
 
 Viewer::~Viewer() = default;
 
-ViewerEngine& Viewer::activeEngine() { return engine_ != nullptr ? *engine_ : *simulated_; }
+ViewerEngine& Viewer::activeEngine() {
+    return engine_ != nullptr ? *engine_ : *simulated_;
+}
 
 void Viewer::Navigate(std::string_view url) {
     const std::string target(url);

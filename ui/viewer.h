@@ -23,7 +23,7 @@ namespace ui {
 
 // What a real viewer does; the binder's WebEngine adapter implements it.
 class ViewerEngine {
-public:
+  public:
     virtual ~ViewerEngine() = default;
     virtual void navigate(const std::string& url) = 0;
     virtual void refresh() = 0;
@@ -41,7 +41,7 @@ constexpr int kExecPrintPreview = 7;
 constexpr int kExecFind = 32;
 
 class Viewer : public Control {
-public:
+  public:
     Viewer(Form* form, std::string name, int index = -1);
     ~Viewer() override;
 
@@ -82,7 +82,7 @@ public:
     // for tests.
     const std::vector<std::string>& operations() const { return operations_; }
 
-private:
+  private:
     ViewerEngine& activeEngine();
 
     ViewerEngine* engine_ = nullptr;

@@ -20,7 +20,7 @@
 namespace platform::fake {
 
 class FakeServices {
-public:
+  public:
     // root: a folder owned by the test; now: "YYYY-MM-DDTHH:NN[:SS]".
     FakeServices(const std::filesystem::path& root, std::string_view now);
 

@@ -17,7 +17,7 @@
 namespace platform::fake {
 
 class FakeClipboard final : public Clipboard {
-public:
+  public:
     std::string content;
     std::vector<std::filesystem::path> picturesSaved;
     bool hasPicture = false;
@@ -36,7 +36,7 @@ public:
 
 // Records every start; a program counts as startable unless it is listed in failing.
 class RecordingShell final : public Shell {
-public:
+  public:
     struct Start {
         std::filesystem::path program;
         std::vector<std::string> arguments;
@@ -70,16 +70,16 @@ public:
 
 // Special folders below one root folder: root/Desktop, root/Programs ...
 class FakeSpecialFolders final : public SpecialFolders {
-public:
+  public:
     explicit FakeSpecialFolders(std::filesystem::path root) : root_(std::move(root)) {}
     std::filesystem::path path(SpecialFolder folder, bool create) override;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
 class FakeInstanceRegistry final : public InstanceRegistry {
-public:
+  public:
     std::set<std::string> runningPrograms;  // programs other processes hold
     std::set<std::string> windows;          // captions published by other processes
     std::vector<std::string> activated;
@@ -105,12 +105,12 @@ public:
         return true;
     }
 
-private:
+  private:
     std::set<std::string> claimed_;
 };
 
 class FakeTray final : public Tray {
-public:
+  public:
     bool isAvailable = true;
     std::string picture;
     std::string toolTip;
@@ -140,12 +140,12 @@ public:
         }
     }
 
-private:
+  private:
     bool shown_ = false;
 };
 
 class FakeSystemClockSetter final : public SystemClockSetter {
-public:
+  public:
     std::vector<common::DateTime> requests;
     bool refuse = false;
     common::Status setLocalDateTime(const common::DateTime& when) override {

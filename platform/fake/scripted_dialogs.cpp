@@ -37,8 +37,8 @@ Answer ScriptedDialogs::messageBox(const MessageBox& box) {
     if (!takeFront(answers_, a)) {
         ++unscripted;
     }
-    shown.push_back(ShownDialog{"MsgBox", box.text, box.title, box.buttons, box.icon, box.defaultButton,
-                                box.foreground, {}, a});
+    shown.push_back(
+        ShownDialog{"MsgBox", box.text, box.title, box.buttons, box.icon, box.defaultButton, box.foreground, {}, a});
     return a;
 }
 
@@ -71,8 +71,12 @@ std::optional<FileChoice> ScriptedDialogs::file(const char* kind, const FileDial
     return choice;
 }
 
-std::optional<FileChoice> ScriptedDialogs::openFile(const FileDialog& dialog) { return file("OpenFile", dialog); }
-std::optional<FileChoice> ScriptedDialogs::saveFile(const FileDialog& dialog) { return file("SaveFile", dialog); }
+std::optional<FileChoice> ScriptedDialogs::openFile(const FileDialog& dialog) {
+    return file("OpenFile", dialog);
+}
+std::optional<FileChoice> ScriptedDialogs::saveFile(const FileDialog& dialog) {
+    return file("SaveFile", dialog);
+}
 
 std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& initial) {
     std::optional<FontChoice> font;

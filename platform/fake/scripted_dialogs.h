@@ -24,7 +24,7 @@ struct ShownDialog {
 };
 
 class ScriptedDialogs final : public Dialogs {
-public:
+  public:
     void answer(Answer a) { answers_.push_back(a); }
     void answerInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
     void answerFile(std::optional<std::string> path, int filterIndex = 1);
@@ -48,7 +48,7 @@ public:
     std::optional<ui::Color> chooseColor(ui::Color initial) override;
     bool printDialog(const std::string& title) override;
 
-private:
+  private:
     std::optional<FileChoice> file(const char* kind, const FileDialog& dialog);
 
     std::deque<Answer> answers_;

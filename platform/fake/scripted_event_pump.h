@@ -10,7 +10,7 @@
 namespace platform::fake {
 
 class ScriptedEventPump final : public EventPump {
-public:
+  public:
     // inputPending answers true on the given 1-based calls.
     void pendingOnCalls(std::set<std::size_t> calls) { pendingCalls_ = std::move(calls); }
     // Runs on every processEvents call (a test can press Esc from here).
@@ -31,7 +31,7 @@ public:
     std::vector<int> sleeps;
     std::size_t processEventsCalls = 0;
 
-private:
+  private:
     std::set<std::size_t> pendingCalls_;
 };
 

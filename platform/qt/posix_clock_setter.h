@@ -6,7 +6,7 @@
 namespace platform::qt {
 
 class PosixClockSetter final : public SystemClockSetter {
-public:
+  public:
     common::Status setLocalDateTime(const common::DateTime& when) override;
 };
 

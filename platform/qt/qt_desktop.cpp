@@ -14,15 +14,25 @@
 namespace platform::qt {
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString qp(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+QString qp(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 }  // namespace
 
-std::string QtClipboard::text() { return QGuiApplication::clipboard()->text().toStdString(); }
+std::string QtClipboard::text() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
 
-void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
+void QtClipboard::setText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(qs(text));
+}
 
-void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+void QtClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
 
 bool QtClipboard::savePicture(const std::filesystem::path& file) {
     const QImage image = QGuiApplication::clipboard()->image();
@@ -40,21 +50,20 @@ bool QtShell::start(const std::filesystem::path& program, const std::vector<std:
 
 bool QtShell::open(const std::string& pathOrUrl) {
     const QString s = qs(pathOrUrl);
-    const QUrl url = s.contains(QStringLiteral("://")) || s.startsWith(QStringLiteral("mailto:"))
-                         ? QUrl(s)
-                         : QUrl::fromLocalFile(s);
+    const QUrl url =
+        s.contains(QStringLiteral("://")) || s.startsWith(QStringLiteral("mailto:")) ? QUrl(s) : QUrl::fromLocalFile(s);
     return QDesktopServices::openUrl(url);
 }
 
 bool QtShell::showInFileManager(const std::filesystem::path& path, bool) {
     // The freedesktop file manager interface selects the file; without it the folder opens.
     const QString uri = QUrl::fromLocalFile(qp(path)).toString();
-    if (QProcess::execute(QStringLiteral("dbus-send"),
-                          {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                           QStringLiteral("--dest=org.freedesktop.FileManager1"),
-                           QStringLiteral("/org/freedesktop/FileManager1"),
-                           QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
-                           QStringLiteral("array:string:") + uri, QStringLiteral("string:")}) == 0) {
+    if (QProcess::execute(
+            QStringLiteral("dbus-send"),
+            {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+             QStringLiteral("--dest=org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+             QStringLiteral("org.freedesktop.FileManager1.ShowItems"), QStringLiteral("array:string:") + uri,
+             QStringLiteral("string:")}) == 0) {
         return true;
     }
     std::error_code ec;

@@ -8,7 +8,7 @@
 namespace platform::qt {
 
 class QtClipboard final : public Clipboard {
-public:
+  public:
     std::string text() override;
     void setText(const std::string& text) override;
     void clear() override;
@@ -17,7 +17,7 @@ public:
 
 // Starts programs with argument lists only (never through a command interpreter).
 class QtShell final : public Shell {
-public:
+  public:
     bool start(const std::filesystem::path& program, const std::vector<std::string>& arguments, ShowMode show,
                const std::filesystem::path& workingDir) override;
     bool open(const std::string& pathOrUrl) override;
@@ -26,7 +26,7 @@ public:
 };
 
 class QtSpecialFolders final : public SpecialFolders {
-public:
+  public:
     std::filesystem::path path(SpecialFolder folder, bool create) override;
 };
 

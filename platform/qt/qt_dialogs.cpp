@@ -14,7 +14,9 @@ namespace platform::qt {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QWidget* parentWindow() {
     QWidget* w = QApplication::activeWindow();
@@ -176,8 +178,12 @@ std::optional<FileChoice> QtDialogs::fileDialog(const FileDialog& dialog, bool s
     return choice;
 }
 
-std::optional<FileChoice> QtDialogs::openFile(const FileDialog& dialog) { return fileDialog(dialog, false); }
-std::optional<FileChoice> QtDialogs::saveFile(const FileDialog& dialog) { return fileDialog(dialog, true); }
+std::optional<FileChoice> QtDialogs::openFile(const FileDialog& dialog) {
+    return fileDialog(dialog, false);
+}
+std::optional<FileChoice> QtDialogs::saveFile(const FileDialog& dialog) {
+    return fileDialog(dialog, true);
+}
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
     QFont start(qs(initial.font.name));

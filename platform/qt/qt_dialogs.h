@@ -7,7 +7,7 @@
 namespace platform::qt {
 
 class QtDialogs final : public Dialogs {
-public:
+  public:
     // The title of a message box given none (the program's name).
     explicit QtDialogs(std::string defaultTitle) : defaultTitle_(std::move(defaultTitle)) {}
 
@@ -20,7 +20,7 @@ public:
     std::optional<ui::Color> chooseColor(ui::Color initial) override;
     bool printDialog(const std::string& title) override;
 
-private:
+  private:
     std::optional<FileChoice> fileDialog(const FileDialog& dialog, bool save);
 
     std::string defaultTitle_;

@@ -17,7 +17,9 @@ void runHook() {
 }
 }  // namespace
 
-void QtEventPump::setBeforeProcessEvents(std::function<void()> hook) { beforeProcessEvents() = std::move(hook); }
+void QtEventPump::setBeforeProcessEvents(std::function<void()> hook) {
+    beforeProcessEvents() = std::move(hook);
+}
 
 QtEventPump::QtEventPump() {
     if (auto* app = QCoreApplication::instance()) {

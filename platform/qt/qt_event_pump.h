@@ -9,7 +9,7 @@
 namespace platform::qt {
 
 class QtEventPump final : public QObject, public EventPump {
-public:
+  public:
     QtEventPump();
     ~QtEventPump() override;
     bool inputPending() override;
@@ -18,10 +18,10 @@ public:
     // Runs before waiting events are processed (the window binder shows the model's state first).
     static void setBeforeProcessEvents(std::function<void()> hook);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     unsigned long long inputEvents_ = 0;
     unsigned long long seen_ = 0;
 };

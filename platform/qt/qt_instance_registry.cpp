@@ -1,10 +1,10 @@
 #include "platform/qt/qt_instance_registry.h"
 
+#include <unistd.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <unistd.h>
 
 namespace platform::qt {
 

@@ -13,7 +13,7 @@
 namespace platform::qt {
 
 class QtInstanceRegistry final : public QObject, public InstanceRegistry {
-public:
+  public:
     QtInstanceRegistry();
     ~QtInstanceRegistry() override;
 
@@ -26,7 +26,7 @@ public:
     // The socket name of a caption (exposed for tests).
     static QString socketName(const std::string& caption);
 
-private:
+  private:
     QString lockPath(const std::string& program) const;
     bool send(const std::string& caption, const QByteArray& message);
 

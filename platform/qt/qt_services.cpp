@@ -9,9 +9,19 @@ namespace platform::qt {
 QtServices::QtServices(const std::string& programName)
     : settings(common::SettingsStore::defaultFolder()),
       dialogs(programName),
-      services{clock,     settings,  dialogs, clipboard,   shell,
-               events,    folders,   shortcuts, instances, tray,
-               systemClock, nullptr, common::dataFolderPath(),
+      services{clock,
+               settings,
+               dialogs,
+               clipboard,
+               shell,
+               events,
+               folders,
+               shortcuts,
+               instances,
+               tray,
+               systemClock,
+               nullptr,
+               common::dataFolderPath(),
                std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())} {}
 
 }  // namespace platform::qt

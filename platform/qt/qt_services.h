@@ -17,7 +17,7 @@
 namespace platform::qt {
 
 class QtServices {
-public:
+  public:
     // programName: the title of message boxes given none.
     explicit QtServices(const std::string& programName);
 

@@ -12,7 +12,9 @@ QtTray::~QtTray() {
     }
 }
 
-bool QtTray::available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtTray::available() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void QtTray::ensureIcon() {
     if (icon_) {
@@ -62,6 +64,8 @@ void QtTray::remove() {
     }
 }
 
-bool QtTray::shown() const { return icon_ && icon_->isVisible(); }
+bool QtTray::shown() const {
+    return icon_ && icon_->isVisible();
+}
 
 }  // namespace platform::qt

@@ -9,7 +9,7 @@
 namespace platform::qt {
 
 class QtTray final : public QObject, public Tray {
-public:
+  public:
     QtTray();
     ~QtTray() override;
     bool available() override;
@@ -18,7 +18,7 @@ public:
     void remove() override;
     bool shown() const override;
 
-private:
+  private:
     void ensureIcon();
     std::unique_ptr<QSystemTrayIcon> icon_;
 };

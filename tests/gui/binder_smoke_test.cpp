@@ -18,7 +18,7 @@
 namespace {
 
 class Probe : public ui::Form {
-public:
+  public:
     Probe() : ui::Form("Probe") {
         caption = "Probe";
         width = 6000;

@@ -1,11 +1,11 @@
 #include "tests/gui/qt_test_app.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <unistd.h>
 
 namespace gui_test {
 

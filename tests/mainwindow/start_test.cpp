@@ -22,7 +22,9 @@ struct Start : ::testing::Test {
     zudevav::Zudevav w{fake.services};
     int splashUnloaded = 0;
 
-    void SetUp() override { w.splashEntladen = [this] { ++splashUnloaded; }; }
+    void SetUp() override {
+        w.splashEntladen = [this] { ++splashUnloaded; };
+    }
     std::string kalender(int anchor) const {
         return "file://" + fake.dataFolder().string() + "/kalender.htm#" + std::to_string(anchor);
     }
@@ -67,7 +69,7 @@ TEST_F(Start, AFilledDataFolderShowsItsAppointmentsInTheCalendar) {
     fs::copy_file(testing_support::dataFile("mainwindow/zindor.txt"), common::appointmentFile(fake.dataFolder()));
     w.Show();
     const std::string page = testing_support::readBytes(fake.dataFolder() / "kalender.htm");
-    EXPECT_NE(page.find("Zahnarzt Dr. Kr\xFCger"), std::string::npos);  // Windows-1252 on disk
+    EXPECT_NE(page.find("Zahnarzt Dr. Kr\xFCger"), std::string::npos);        // Windows-1252 on disk
     EXPECT_EQ(fake.settings.get("Almarek", "Optionen", "Schaltertöne"), "");  // not the first run
     // The caption is the page title once it has loaded.
     EXPECT_EQ(w.caption, w.brwWebZudevav.LocationName());

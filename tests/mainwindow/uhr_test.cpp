@@ -31,11 +31,9 @@ TEST(Uhr, HandsAreDrawnWithTheConstant314) {
 
 TEST(Uhr, TheTitleLineReadsLikeAnAppointmentLineOfToday) {
     const common::FixedClock clock("2025-05-02T09:05:07");
-    EXPECT_EQ(zudevav::titelzeile(clock.now()),
-              "2025-05-02     09:05:07      Fr      2Q      18KW      Heute");
+    EXPECT_EQ(zudevav::titelzeile(clock.now()), "2025-05-02     09:05:07      Fr      2Q      18KW      Heute");
     const common::FixedClock january("2025-01-04T23:59:59");
-    EXPECT_EQ(zudevav::titelzeile(january.now()),
-              "2025-01-04     23:59:59      Sa      1Q      01KW      Heute");
+    EXPECT_EQ(zudevav::titelzeile(january.now()), "2025-01-04     23:59:59      Sa      1Q      01KW      Heute");
 }
 
 TEST(Uhr, RunningTimeCountsHoursPastADay) {
@@ -55,13 +53,13 @@ TEST(EigeneSeite, OnlyFilePagesOfTheDataFolderCount) {
         bool own;
     };
     const std::string folder = "/home/anna/Mein Ordner/zindor/";
-    for (const Case& c : {Case{"file:///home/anna/Mein Ordner/zindor/kalender.htm#121", true},
-                          Case{"file:///home/anna/Mein%20Ordner/zindor/hilfe.htm#Musik", true},
-                          Case{"FILE:///HOME/ANNA/MEIN ORDNER/ZINDOR/Suche.HTML", true},
-                          Case{"file:///home/anna/Mein Ordner/zindor/zindor.txt", false},
-                          Case{"file:///home/anna/anderes/kalender.htm", false},
-                          Case{"http://example.org/home/anna/Mein Ordner/zindor/kalender.htm", false},
-                          Case{"about:blank", false}}) {
+    for (const Case& c :
+         {Case{"file:///home/anna/Mein Ordner/zindor/kalender.htm#121", true},
+          Case{"file:///home/anna/Mein%20Ordner/zindor/hilfe.htm#Musik", true},
+          Case{"FILE:///HOME/ANNA/MEIN ORDNER/ZINDOR/Suche.HTML", true},
+          Case{"file:///home/anna/Mein Ordner/zindor/zindor.txt", false},
+          Case{"file:///home/anna/anderes/kalender.htm", false},
+          Case{"http://example.org/home/anna/Mein Ordner/zindor/kalender.htm", false}, Case{"about:blank", false}}) {
         EXPECT_EQ(zudevav::istEigeneSeite(c.url, folder), c.own) << c.url;
     }
 }

@@ -5,7 +5,7 @@
 namespace {
 
 class TestForm : public ui::Form {
-public:
+  public:
     TestForm() : ui::Form("TestForm") {
         Text1.onChange = [this] { log += "change(" + Text1.text() + ")"; };
         Text1.onKeyUp = [this](int& key, int) { log += "text-key" + std::to_string(key); };

@@ -28,8 +28,8 @@ TEST_F(ViewerFixture, EventsComeInTheViewersOrderAndTheTitleIsThePages) {
     testing_support::writeBytes(tmp / "kalender.htm", "<html><head><title>Kalender 2025</title></head></html>");
     const std::string url = "file://" + (tmp / "kalender.htm").string() + "#121";
     viewer.Navigate(url);
-    EXPECT_EQ(events, (std::vector<std::string>{"before " + url, "progress", "complete " + url,
-                                                "download Kalender 2025"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"before " + url, "progress", "complete " + url, "download Kalender 2025"}));
     EXPECT_EQ(viewer.LocationURL(), url);
     EXPECT_FALSE(viewer.Busy());
 }

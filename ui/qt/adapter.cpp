@@ -17,7 +17,9 @@ std::map<ui::ControlKind, AdapterFactory>& factories() {
 }
 }  // namespace
 
-void registerAdapterFactory(ui::ControlKind kind, AdapterFactory factory) { factories()[kind] = std::move(factory); }
+void registerAdapterFactory(ui::ControlKind kind, AdapterFactory factory) {
+    factories()[kind] = std::move(factory);
+}
 
 std::unique_ptr<Adapter> makeBasicAdapter(FormBinder& binder, ui::Control& control, QWidget* parent);
 
@@ -42,7 +44,9 @@ void Adapter::setWidget(QWidget* widget, bool passive, QWidget* mouseSource) {
     mouseSource_->installEventFilter(this);
 }
 
-void Adapter::run(const std::function<void()>& handler) { binder_.run(handler); }
+void Adapter::run(const std::function<void()>& handler) {
+    binder_.run(handler);
+}
 
 void Adapter::sync() {
     if (widget_ == nullptr) {

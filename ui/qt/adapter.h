@@ -18,7 +18,7 @@ namespace ui::qt {
 class FormBinder;
 
 class Adapter : public QObject {
-public:
+  public:
     Adapter(FormBinder& binder, ui::Control& control);
     ~Adapter() override;
 
@@ -27,7 +27,7 @@ public:
     // Copies what changed in the model to the widget.
     void sync();
 
-protected:
+  protected:
     // The kind-specific properties.
     virtual void syncOwn() = 0;
     // The widget of the control. passive: mouse events end here (labels, images, frames) instead
@@ -43,7 +43,7 @@ protected:
     FormBinder& binder_;
     ui::Control& control_;
 
-private:
+  private:
     QPointer<QWidget> widget_;
     QPointer<QWidget> mouseSource_;
     bool passive_ = true;

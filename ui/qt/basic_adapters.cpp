@@ -15,12 +15,12 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/list_boxes.h"
-#include "ui/shapes.h"
-#include "ui/status_bar.h"
-#include "ui/timer.h"
 #include "ui/qt/adapter.h"
 #include "ui/qt/conversions.h"
 #include "ui/qt/form_binder.h"
+#include "ui/shapes.h"
+#include "ui/status_bar.h"
+#include "ui/timer.h"
 
 namespace ui::qt {
 
@@ -47,13 +47,13 @@ Qt::Alignment qtAlignment(ui::Alignment a) {
 }
 
 class LabelAdapter final : public Adapter {
-public:
+  public:
     LabelAdapter(FormBinder& b, ui::Label& l, QWidget* parent) : Adapter(b, l), label_(l), w_(new QLabel(parent)) {
         w_->setTextFormat(Qt::PlainText);
         setWidget(w_, true);
     }
 
-private:
+  private:
     bool sizesItself() const override { return label_.autoSize; }
     void syncOwn() override {
         const bool first = !synced_;
@@ -106,7 +106,7 @@ private:
 
 // Draws a picture into the widget's rectangle (stretched) or at its own size.
 class PictureWidget final : public QWidget {
-public:
+  public:
     explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
     std::string picture;
     bool stretch = true;
@@ -114,7 +114,7 @@ public:
     QColor back;
     bool border = false;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (opaque) {
@@ -135,13 +135,13 @@ protected:
 };
 
 class ImageAdapter final : public Adapter {
-public:
+  public:
     ImageAdapter(FormBinder& b, ui::Image& i, QWidget* parent)
         : Adapter(b, i), image_(i), w_(new PictureWidget(parent)) {
         setWidget(w_, true);
     }
 
-private:
+  private:
     bool sizesItself() const override { return !image_.stretch && !image_.picture.empty(); }
     void syncOwn() override {
         if (image_.picture != w_->picture || image_.stretch != w_->stretch || !synced_) {
@@ -169,17 +169,18 @@ private:
 };
 
 class PictureBoxAdapter final : public Adapter {
-public:
+  public:
     PictureBoxAdapter(FormBinder& b, ui::PictureBox& p, QWidget* parent)
         : Adapter(b, p), box_(p), w_(new PictureWidget(parent)) {
         w_->opaque = true;
         setWidget(w_, true);
     }
 
-private:
+  private:
     void syncOwn() override {
         const QColor back = toQColor(box_.backColor);
-        if (box_.picture != w_->picture || box_.stretch != w_->stretch || back != w_->back || box_.border != w_->border) {
+        if (box_.picture != w_->picture || box_.stretch != w_->stretch || back != w_->back ||
+            box_.border != w_->border) {
             w_->picture = box_.picture;
             w_->stretch = box_.stretch;
             w_->back = back;
@@ -193,12 +194,12 @@ private:
 };
 
 class FrameAdapter final : public Adapter {
-public:
+  public:
     FrameAdapter(FormBinder& b, ui::Frame& f, QWidget* parent) : Adapter(b, f), frame_(f), w_(new QFrame(parent)) {
         setWidget(w_, true);
     }
 
-private:
+  private:
     void syncOwn() override {
         if (!synced_ || frame_.backColor != back_ || frame_.border != border_) {
             synced_ = true;
@@ -218,11 +219,11 @@ private:
 
 // Lines and shapes draw themselves in a widget that takes no input.
 class DrawingWidget final : public QWidget {
-public:
+  public:
     explicit DrawingWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
     std::function<void(QPainter&)> draw;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         if (draw) {
             QPainter p(this);
@@ -233,7 +234,7 @@ protected:
 };
 
 class LineAdapter final : public Adapter {
-public:
+  public:
     LineAdapter(FormBinder& b, ui::Line& l, QWidget* parent) : Adapter(b, l), line_(l), w_(new DrawingWidget(parent)) {
         setWidget(w_, true);
         w_->draw = [this](QPainter& p) {
@@ -247,7 +248,7 @@ public:
         };
     }
 
-private:
+  private:
     bool sizesItself() const override { return true; }
     void syncOwn() override {
         // The widget covers the line's bounding box plus the pen width.
@@ -279,7 +280,7 @@ private:
 };
 
 class ShapeAdapter final : public Adapter {
-public:
+  public:
     ShapeAdapter(FormBinder& b, ui::Shape& s, QWidget* parent)
         : Adapter(b, s), shape_(s), w_(new DrawingWidget(parent)) {
         setWidget(w_, true);
@@ -315,7 +316,7 @@ public:
         };
     }
 
-private:
+  private:
     void syncOwn() override { w_->update(); }
 
     ui::Shape& shape_;
@@ -323,21 +324,21 @@ private:
 };
 
 class CheckBoxAdapter final : public Adapter {
-public:
+  public:
     CheckBoxAdapter(FormBinder& b, ui::CheckBox& c, QWidget* parent)
         : Adapter(b, c), box_(c), w_(new QCheckBox(parent)) {
         setWidget(w_, false);
         w_->setTristate(false);
-        QObject::connect(w_, &QCheckBox::clicked, this, [this](bool checked) {
-            run([&] { box_.setValue(checked ? 1 : 0); });
-        });
+        QObject::connect(w_, &QCheckBox::clicked, this,
+                         [this](bool checked) { run([&] { box_.setValue(checked ? 1 : 0); }); });
     }
 
-private:
+  private:
     void syncOwn() override {
         w_->setText(qs(box_.caption));
-        const Qt::CheckState state =
-            box_.value() == 1 ? Qt::Checked : box_.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+        const Qt::CheckState state = box_.value() == 1   ? Qt::Checked
+                                     : box_.value() == 2 ? Qt::PartiallyChecked
+                                                         : Qt::Unchecked;
         if (w_->checkState() != state) {
             QSignalBlocker block(w_);
             w_->setCheckState(state);
@@ -351,14 +352,14 @@ private:
 };
 
 class ButtonAdapter final : public Adapter {
-public:
+  public:
     ButtonAdapter(FormBinder& b, ui::CommandButton& c, QWidget* parent)
         : Adapter(b, c), button_(c), w_(new QPushButton(parent)) {
         setWidget(w_, false);
         QObject::connect(w_, &QPushButton::clicked, this, [this] { run([&] { button_.click(); }); });
     }
 
-private:
+  private:
     void syncOwn() override {
         if (qs(button_.caption) != w_->text()) {
             w_->setText(qs(button_.caption));
@@ -383,7 +384,7 @@ private:
 };
 
 class ScrollBarAdapter final : public Adapter {
-public:
+  public:
     ScrollBarAdapter(FormBinder& b, ui::ScrollBar& s, QWidget* parent)
         : Adapter(b, s),
           bar_(s),
@@ -392,7 +393,7 @@ public:
         QObject::connect(w_, &QScrollBar::valueChanged, this, [this](int v) { run([&] { bar_.setValue(v); }); });
     }
 
-private:
+  private:
     void syncOwn() override {
         QSignalBlocker block(w_);
         w_->setRange(std::min(bar_.min, bar_.max), std::max(bar_.min, bar_.max));
@@ -407,7 +408,7 @@ private:
 };
 
 class StatusBarAdapter final : public Adapter {
-public:
+  public:
     StatusBarAdapter(FormBinder& b, ui::StatusBar& s, QWidget* parent)
         : Adapter(b, s), bar_(s), w_(new QFrame(parent)), layout_(new QHBoxLayout(w_)) {
         layout_->setContentsMargins(2, 1, 2, 1);
@@ -415,7 +416,7 @@ public:
         setWidget(w_, true);
     }
 
-private:
+  private:
     void syncOwn() override {
         const std::size_t count = bar_.simple ? 1 : bar_.panels.size();
         while (labels_.size() < count) {
@@ -455,7 +456,7 @@ private:
 };
 
 class TimerAdapter final : public Adapter {
-public:
+  public:
     TimerAdapter(FormBinder& b, ui::Timer& t) : Adapter(b, t), timer_(t) {
         QObject::connect(&qtimer_, &QTimer::timeout, this, [this] {
             // Timers never run while another handler of the window is running.
@@ -466,7 +467,7 @@ public:
         });
     }
 
-private:
+  private:
     void syncOwn() override {
         const bool run = timer_.enabled && timer_.interval > 0;
         if (run && (!qtimer_.isActive() || qtimer_.interval() != timer_.interval)) {
@@ -482,20 +483,20 @@ private:
 
 // Menus and image lists have no widget of their own.
 class NoWidgetAdapter final : public Adapter {
-public:
+  public:
     NoWidgetAdapter(FormBinder& b, ui::Control& c) : Adapter(b, c) {}
 
-private:
+  private:
     void syncOwn() override {}
 };
 
 class PlaceholderAdapter final : public Adapter {
-public:
+  public:
     PlaceholderAdapter(FormBinder& b, ui::Control& c, QWidget* parent) : Adapter(b, c) {
         setWidget(new QWidget(parent), true);
     }
 
-private:
+  private:
     void syncOwn() override {}
 };
 

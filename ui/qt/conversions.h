@@ -16,10 +16,16 @@ class QWidget;
 
 namespace ui::qt {
 
-inline int px(double twips) { return static_cast<int>(twips >= 0 ? twips / kTwipsPerPixel + 0.5 : twips / kTwipsPerPixel - 0.5); }
-inline int twips(double pixels) { return static_cast<int>(pixels * kTwipsPerPixel + (pixels >= 0 ? 0.5 : -0.5)); }
+inline int px(double twips) {
+    return static_cast<int>(twips >= 0 ? twips / kTwipsPerPixel + 0.5 : twips / kTwipsPerPixel - 0.5);
+}
+inline int twips(double pixels) {
+    return static_cast<int>(pixels * kTwipsPerPixel + (pixels >= 0 ? 0.5 : -0.5));
+}
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QColor toQColor(ui::Color c);
 QFont toQFont(const ui::Font& f);

@@ -26,9 +26,13 @@ std::vector<FormBinder*>& liveBinders() {
 }
 }  // namespace
 
-FormWindow::FormWindow(FormBinder& binder) : binder_(binder) { setMouseTracking(true); }
+FormWindow::FormWindow(FormBinder& binder) : binder_(binder) {
+    setMouseTracking(true);
+}
 
-void FormWindow::closeEvent(QCloseEvent* event) { binder_.windowClosing(event); }
+void FormWindow::closeEvent(QCloseEvent* event) {
+    binder_.windowClosing(event);
+}
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

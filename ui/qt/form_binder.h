@@ -24,10 +24,10 @@ class FormBinder;
 
 // The top-level window of a form.
 class FormWindow : public QWidget {
-public:
+  public:
     explicit FormWindow(FormBinder& binder);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -36,12 +36,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     FormBinder& binder_;
 };
 
 class FormBinder : public QObject, public ui::FormHostLink {
-public:
+  public:
     explicit FormBinder(ui::Form& form);
     ~FormBinder() override;
     FormBinder(const FormBinder&) = delete;
@@ -74,10 +74,10 @@ public:
     void windowResized();
     void windowStateChanged();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     ui::Control* controlOf(QObject* receiver) const;
     void syncWindow();
 

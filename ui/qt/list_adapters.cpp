@@ -26,7 +26,7 @@ void applyListColors(QWidget* w, ui::Color fore, ui::Color back) {
 }
 
 class ListViewAdapter final : public Adapter {
-public:
+  public:
     ListViewAdapter(FormBinder& b, ui::ListView& l, QWidget* parent)
         : Adapter(b, l), list_(l), w_(new QTableView(parent)), model_(new ListViewModel(l, w_)) {
         w_->setModel(model_);
@@ -40,9 +40,8 @@ public:
         w_->horizontalHeader()->setHighlightSections(false);
         w_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setWidget(w_, false, w_->viewport());
-        QObject::connect(w_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-            run([&] { list_.columnClick(static_cast<std::size_t>(section)); });
-        });
+        QObject::connect(w_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                         [this](int section) { run([&] { list_.columnClick(static_cast<std::size_t>(section)); }); });
         QObject::connect(w_, &QTableView::clicked, this, [this](const QModelIndex& index) {
             run([&] {
                 if (list_.onItemClick) {
@@ -57,7 +56,7 @@ public:
                          [this] { selectionFromView(); });
     }
 
-private:
+  private:
     void selectionFromView() {
         if (applying_) {
             return;
@@ -176,7 +175,7 @@ private:
 
 // A combo box that tells the model when its list opens and closes.
 class ModelComboBox final : public QComboBox {
-public:
+  public:
     explicit ModelComboBox(QWidget* parent) : QComboBox(parent) {}
     std::function<void()> aboutToShow;
     std::function<void()> hidden;
@@ -195,7 +194,7 @@ public:
 };
 
 class ComboAdapter final : public Adapter {
-public:
+  public:
     ComboAdapter(FormBinder& b, ui::ComboBox& c, QWidget* parent)
         : Adapter(b, c), combo_(c), w_(new ModelComboBox(parent)), model_(new StringListModel(c.list, w_)) {
         w_->setModel(model_);
@@ -228,7 +227,7 @@ public:
         };
     }
 
-private:
+  private:
     void syncOwn() override {
         applying_ = true;
         if (!synced_ || combo_.list.revision() != revision_) {
@@ -282,7 +281,7 @@ private:
 };
 
 class ListBoxAdapter final : public Adapter {
-public:
+  public:
     ListBoxAdapter(FormBinder& b, ui::ListBox& l, QWidget* parent)
         : Adapter(b, l), list_(l), w_(new QListView(parent)), model_(new StringListModel(l.list, w_)) {
         w_->setModel(model_);
@@ -296,7 +295,7 @@ public:
         });
     }
 
-private:
+  private:
     void updateSelected() {
         list_.selectedItems.clear();
         for (const QModelIndex& i : w_->selectionModel()->selectedRows()) {

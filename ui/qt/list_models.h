@@ -10,7 +10,7 @@
 namespace ui::qt {
 
 class ListViewModel final : public QAbstractTableModel {
-public:
+  public:
     explicit ListViewModel(ui::ListView& list, QObject* parent = nullptr) : QAbstractTableModel(parent), list_(list) {}
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -25,13 +25,13 @@ public:
     // Column captions changed.
     void headersChanged();
 
-private:
+  private:
     ui::ListView& list_;
     int columns_ = 1;
 };
 
 class StringListModel final : public QAbstractListModel {
-public:
+  public:
     explicit StringListModel(const ui::StringList& list, QObject* parent = nullptr)
         : QAbstractListModel(parent), list_(list) {}
 
@@ -39,7 +39,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     void relayout();
 
-private:
+  private:
     const ui::StringList& list_;
 };
 

@@ -44,7 +44,7 @@ void applyColors(QWidget* w, ui::Color fore, ui::Color back) {
 }
 
 class LineEditAdapter final : public Adapter {
-public:
+  public:
     LineEditAdapter(FormBinder& b, ui::TextBox& t, QWidget* parent)
         : Adapter(b, t), box_(t), w_(new QLineEdit(parent)) {
         setWidget(w_, false);
@@ -68,7 +68,7 @@ public:
         });
     }
 
-private:
+  private:
     void syncOwn() override {
         applying_ = true;
         const QString text = qs(box_.text());
@@ -117,7 +117,7 @@ private:
 
 // A multi-line text box or a rich-text box: plain text, coloured runs, selection.
 class TextEditAdapter : public Adapter {
-public:
+  public:
     TextEditAdapter(FormBinder& b, ui::Control& c, QWidget* parent) : Adapter(b, c), w_(new QTextEdit(parent)) {
         w_->setAcceptRichText(false);
         w_->setTabChangesFocus(false);
@@ -143,7 +143,7 @@ public:
         });
     }
 
-protected:
+  protected:
     virtual void userEdited(const std::string& text, int cursor) = 0;
     virtual void setSelection(int start, int length) = 0;
 
@@ -199,10 +199,10 @@ protected:
 };
 
 class MultiLineAdapter final : public TextEditAdapter {
-public:
+  public:
     MultiLineAdapter(FormBinder& b, ui::TextBox& t, QWidget* parent) : TextEditAdapter(b, t, parent), box_(t) {}
 
-private:
+  private:
     void userEdited(const std::string& text, int cursor) override { box_.userEdited(text, cursor); }
     void setSelection(int start, int length) override {
         box_.selStart = start;
@@ -234,10 +234,10 @@ private:
 };
 
 class RichTextAdapter final : public TextEditAdapter {
-public:
+  public:
     RichTextAdapter(FormBinder& b, ui::RichTextBox& r, QWidget* parent) : TextEditAdapter(b, r, parent), box_(r) {}
 
-private:
+  private:
     void userEdited(const std::string& text, int cursor) override {
         box_.userEdited(text, cursor);
         revision_ = box_.revision();

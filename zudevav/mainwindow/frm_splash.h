@@ -11,7 +11,7 @@
 namespace zudevav {
 
 class frmSplash : public ui::Form {
-public:
+  public:
     frmSplash(const common::Clock& clock, std::string product, std::string version);
 
     ui::Image imgHintergrund{this, "imgHintergrund"};
@@ -28,7 +28,7 @@ public:
     // A click or a key press: unload the main window and the splash window.
     void Beenden();
 
-private:
+  private:
     const common::Clock& clock_;
     std::string product_;
     std::string version_;

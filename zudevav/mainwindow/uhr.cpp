@@ -21,9 +21,13 @@ UhrGeometrie uhrGeometrie(double scaleWidth, double scaleHeight) {
     return g;
 }
 
-double sekundenWinkel(const common::Time& t) { return t.second * 6.0; }
+double sekundenWinkel(const common::Time& t) {
+    return t.second * 6.0;
+}
 
-double minutenWinkel(const common::Time& t) { return t.minute * 6.0; }
+double minutenWinkel(const common::Time& t) {
+    return t.minute * 6.0;
+}
 
 double stundenWinkel(const common::Time& t) {
     const int h = t.hour <= 12 ? t.hour : t.hour - 12;
@@ -48,8 +52,8 @@ std::string titelzeile(const common::DateTime& jetzt) {
     std::snprintf(woche, sizeof woche, "%02d", common::weekOfYear(jetzt.date));
     const std::string sechs(6, ' ');
     return common::formatYmd(jetzt.date) + "    " + " " + common::formatHhNnSs(jetzt.time) + sechs +
-           common::formatDdd(jetzt.date) + sechs + std::to_string(common::quarterOf(jetzt.date)) + "Q" + sechs +
-           woche + "KW" + sechs + "Heute";
+           common::formatDdd(jetzt.date) + sechs + std::to_string(common::quarterOf(jetzt.date)) + "Q" + sechs + woche +
+           "KW" + sechs + "Heute";
 }
 
 std::string laufzeitText(long long sekunden) {

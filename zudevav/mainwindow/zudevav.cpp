@@ -34,22 +34,26 @@ Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug)
 }
 
 std::array<ui::Label*, 10> Zudevav::menuLabels() {
-    return {&MMusik, &MInternet, &MKalender, &MImportieren, &MExportieren,
-            &MAussortieren, &MKorrigieren, &MFeiertage, &MSymbol, &MUhr};
+    return {&MMusik,        &MInternet,    &MKalender,  &MImportieren, &MExportieren,
+            &MAussortieren, &MKorrigieren, &MFeiertage, &MSymbol,      &MUhr};
 }
 
 std::array<ui::Label*, 10> Zudevav::menuSchatten() {
-    return {&MMusikB, &MInternetB, &MKalenderB, &MImportierenB, &MExportierenB,
-            &MAussortierenB, &MKorrigierenB, &MFeiertageB, &MSymbolB, &MUhrB};
+    return {&MMusikB,        &MInternetB,    &MKalenderB,  &MImportierenB, &MExportierenB,
+            &MAussortierenB, &MKorrigierenB, &MFeiertageB, &MSymbolB,      &MUhrB};
 }
 
-std::array<ui::Image*, 6> Zudevav::browserBilder() { return {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6}; }
+std::array<ui::Image*, 6> Zudevav::browserBilder() {
+    return {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6};
+}
 
 std::array<ui::Image*, 6> Zudevav::browserZwillinge() {
     return {&Image1b, &Image2b, &Image3b, &Image4b, &Image5b, &Image6b};
 }
 
-std::string Zudevav::Folder_Zindor() const { return common::withTrailingSlash(sys_.dataFolder); }
+std::string Zudevav::Folder_Zindor() const {
+    return common::withTrailingSlash(sys_.dataFolder);
+}
 
 std::string Zudevav::Seitenadresse(const std::string& page, const std::string& anchor) const {
     std::string url = "file://" + Folder_Zindor() + page;
@@ -81,9 +85,9 @@ void Zudevav::Aufbauen() {
         c->setContainer(BLeiste);
     }
     BText.forEach([this](ui::Label& l) { l.setContainer(BLeiste); });
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &LogoDatum, &PfadB, &Pfad, &DatumB, &Datum, &iconGefunden, &ImageRefresh, &DatumZudevav, &U0, &Label10,
-             &Label26, &Label7, &U4, &U4b, &FBild, &Image10, &Image10b}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LogoDatum, &PfadB, &Pfad, &DatumB, &Datum, &iconGefunden,
+                                                              &ImageRefresh, &DatumZudevav, &U0, &Label10, &Label26,
+                                                              &Label7, &U4, &U4b, &FBild, &Image10, &Image10b}) {
         c->setContainer(Frame1);
     }
     for (ui::Line* l : {&Line1, &Line2, &Line3}) {
@@ -108,19 +112,20 @@ void Zudevav::Aufbauen() {
     }
     FrameMonate.setContainer(FrameMenu);
     Combo4.setContainer(FrameMonate);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &brwWebZudevav, &Bild1, &Bild2, &HeuteB, &Heute, &Linie, &MoveLinie, &LabelZeile, &ListView1,
-             &ListView2, &ListView3, &Texteditor, &Frame9, &Frame5}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&brwWebZudevav, &Bild1, &Bild2, &HeuteB, &Heute, &Linie,
+                                                              &MoveLinie, &LabelZeile, &ListView1, &ListView2,
+                                                              &ListView3, &Texteditor, &Frame9, &Frame5}) {
         c->setContainer(Listenfenster);
     }
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EBearbeiten, &EVorschau, &Schere, &allesausschneiden}) {
         c->setContainer(Frame5);
     }
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Text1, &Text2, &Text3, &ImageE1, &ImageE1b, &ImageE2, &ImageE2b, &ImageEUhr, &ImageEUhrB, &ImageEUhr2,
-             &ImageEUhr2B, &DatumE, &UhrE, &NotizE, &Datum4, &Datum3, &Datum2, &LabelClear, &Timer, &jedesJahr,
-             &Zeitraum1, &Zeitraum2, &speichern1, &speichern1b, &Speicherpfad, &ImageLED, &UndoE, &RedoE, &Frame3Aus,
-             &Frame3AusB, &FrameSuchen, &Combo1, &Combo2, &Combo3}) {
+             &Text1,     &Text2,      &Text3,       &ImageE1,      &ImageE1b, &ImageE2,   &ImageE2b,
+             &ImageEUhr, &ImageEUhrB, &ImageEUhr2,  &ImageEUhr2B,  &DatumE,   &UhrE,      &NotizE,
+             &Datum4,    &Datum3,     &Datum2,      &LabelClear,   &Timer,    &jedesJahr, &Zeitraum1,
+             &Zeitraum2, &speichern1, &speichern1b, &Speicherpfad, &ImageLED, &UndoE,     &RedoE,
+             &Frame3Aus, &Frame3AusB, &FrameSuchen, &Combo1,       &Combo2,   &Combo3}) {
         c->setContainer(Frame3);
     }
     MSuchen.setContainer(FrameSuchen);
@@ -208,9 +213,9 @@ void Zudevav::Aufbauen() {
         const char* caption;
         const char* tip;
     };
-    for (const TextKnopf& k : {TextKnopf{&Label10, "Hilfe?", "Hilfe Strg + F1"},
-                               TextKnopf{&Label26, "Notiz", "Skribora Alt + N"},
-                               TextKnopf{&Label7, "Editor", "Textprogramm  F3"}}) {
+    for (const TextKnopf& k :
+         {TextKnopf{&Label10, "Hilfe?", "Hilfe Strg + F1"}, TextKnopf{&Label26, "Notiz", "Skribora Alt + N"},
+          TextKnopf{&Label7, "Editor", "Textprogramm  F3"}}) {
         k.label->caption = k.caption;
         k.label->toolTipText = k.tip;
         k.label->font.name = "Arial";

@@ -28,8 +28,8 @@ inline constexpr ui::Color kMenuGelb = ui::kYellow;
 inline constexpr ui::Color kMenuGruen = ui::kGreen;
 inline constexpr ui::Color kPeriodeBlau = ui::kBlue;
 inline constexpr ui::Color kLeisteBlau = ui::rgb(110, 150, 255);  // the browser bar captions at rest
-inline constexpr ui::Color kAdresseGesperrt = 0x8080FF;  // light red: a refused address
-inline constexpr ui::Color kTextfeldFarbe = 0xC49388;    // the entry bar's text colour
+inline constexpr ui::Color kAdresseGesperrt = 0x8080FF;           // light red: a refused address
+inline constexpr ui::Color kTextfeldFarbe = 0xC49388;             // the entry bar's text colour
 
 // What other parts of the program plug into the window; every hook may stay empty.
 struct ZudevavHooks {
@@ -59,7 +59,7 @@ struct ZudevavHooks {
 };
 
 class Zudevav : public ui::Form {
-public:
+  public:
     explicit Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug = nullptr);
 
     ZudevavHooks hooks;
@@ -116,9 +116,9 @@ public:
     ui::Image ImageRefresh{this, "ImageRefresh"};
     ui::Label DatumZudevav{this, "DatumZudevav"};
     ui::PictureBox U0{this, "U0"};
-    ui::Line Line3{this, "Line3"};  // hour hand
-    ui::Line Line2{this, "Line2"};  // minute hand
-    ui::Line Line1{this, "Line1"};  // second hand
+    ui::Line Line3{this, "Line3"};       // hour hand
+    ui::Line Line2{this, "Line2"};       // minute hand
+    ui::Line Line1{this, "Line1"};       // second hand
     ui::Label Label10{this, "Label10"};  // "Hilfe?"
     ui::Label Label26{this, "Label26"};  // "Notiz"
     ui::Label Label7{this, "Label7"};    // "Editor"
@@ -307,7 +307,7 @@ public:
     bool viewerSichtbar() const { return brwWebZudevav.visible; }
     bool menuOffen() const { return FrameMenu.visible; }
 
-private:
+  private:
     void Aufbauen();
     void SeitenmenuAnordnen();
     void Verbinden();

@@ -7,13 +7,13 @@
 namespace zudevav {
 
 namespace {
-constexpr int kObenHoehe = 1000;      // the top bar
-constexpr int kAdresseHoehe = 420;    // the address bar under it
-constexpr int kEingabeHoehe = 900;    // the entry bar
-constexpr int kMenuBreite = 2700;     // the side menu
-constexpr int kPeriodeHoehe = 1500;   // the period frame at the foot of the side menu
-constexpr int kSymbolHoehe = 480;     // one menu icon; the labels are this far apart
-constexpr int kSchatten = 30;         // shadow labels: 30 twips lower and further left
+constexpr int kObenHoehe = 1000;     // the top bar
+constexpr int kAdresseHoehe = 420;   // the address bar under it
+constexpr int kEingabeHoehe = 900;   // the entry bar
+constexpr int kMenuBreite = 2700;    // the side menu
+constexpr int kPeriodeHoehe = 1500;  // the period frame at the foot of the side menu
+constexpr int kSymbolHoehe = 480;    // one menu icon; the labels are this far apart
+constexpr int kSchatten = 30;        // shadow labels: 30 twips lower and further left
 
 void schatten(const ui::Label& label, ui::Label& shadow) {
     shadow.Move(label.left - kSchatten, label.top + kSchatten, label.width, label.height);

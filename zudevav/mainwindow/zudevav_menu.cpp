@@ -26,9 +26,9 @@ std::optional<common::Date> Zudevav::datumAusText1() const {
 }
 
 void Zudevav::AnsichtZuruecksetzen() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&FrameSuchen, &Bild1, &Bild2, &Linie, &brwWebZudevav,
-                                                              &Texteditor, &Frame9, &ListView1, &ListView2,
-                                                              &cboAddress}) {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&FrameSuchen, &Bild1, &Bild2, &Linie, &brwWebZudevav, &Texteditor, &Frame9,
+                                             &ListView1, &ListView2, &cboAddress}) {
         c->visible = false;
     }
     Frame3.visible = true;
@@ -64,8 +64,7 @@ void Zudevav::AnsichtKalender() {
                                                               &allesausschneiden}) {
         c->visible = false;
     }
-    brwWebZudevav.Navigate(
-        Seitenadresse("kalender.htm", std::to_string(common::dayOfYear(sys_.clock.today()) - 3)));
+    brwWebZudevav.Navigate(Seitenadresse("kalender.htm", std::to_string(common::dayOfYear(sys_.clock.today()) - 3)));
     brwWebZudevav.visible = true;
     LogoDatum.picture = "logo_kalender.svg";
     Anordnen();
@@ -153,9 +152,15 @@ void Zudevav::PeriodeWaehlen(int welche) {
     Text1.selLength = 0;
 }
 
-void Zudevav::Datum2_Click() { PeriodeWaehlen(2); }
-void Zudevav::Datum3_Click() { PeriodeWaehlen(1); }
-void Zudevav::Datum4_Click() { PeriodeWaehlen(0); }
+void Zudevav::Datum2_Click() {
+    PeriodeWaehlen(2);
+}
+void Zudevav::Datum3_Click() {
+    PeriodeWaehlen(1);
+}
+void Zudevav::Datum4_Click() {
+    PeriodeWaehlen(0);
+}
 
 void Zudevav::PTag_Click() {
     for (ui::Label* l : {&PJahr, &PMonat, &PTag, &PWoche}) {
@@ -417,11 +422,11 @@ ui::Image* Zudevav::zwillingVon(ui::Image& plain) {
         ui::Image* plain;
         ui::Image* twin;
     };
-    const Paar paare[] = {{&Image1, &Image1b},         {&Image2, &Image2b},         {&Image3, &Image3b},
-                          {&Image4, &Image4b},         {&Image5, &Image5b},         {&Image6, &Image6b},
-                          {&Image8, &Image8b},         {&Image10, &Image10b},       {&ImageE1, &ImageE1b},
-                          {&ImageE2, &ImageE2b},       {&ImageEUhr, &ImageEUhrB},   {&ImageEUhr2, &ImageEUhr2B},
-                          {&speichern1, &speichern1b}, {&Frame3Aus, &Frame3AusB},   {&Pfeilrauf, &PfeilraufB},
+    const Paar paare[] = {{&Image1, &Image1b},           {&Image2, &Image2b},        {&Image3, &Image3b},
+                          {&Image4, &Image4b},           {&Image5, &Image5b},        {&Image6, &Image6b},
+                          {&Image8, &Image8b},           {&Image10, &Image10b},      {&ImageE1, &ImageE1b},
+                          {&ImageE2, &ImageE2b},         {&ImageEUhr, &ImageEUhrB},  {&ImageEUhr2, &ImageEUhr2B},
+                          {&speichern1, &speichern1b},   {&Frame3Aus, &Frame3AusB},  {&Pfeilrauf, &PfeilraufB},
                           {&Pfeilrunter, &PfeilrunterB}, {&MFrame4Aus, &MFrame4AusB}};
     for (const Paar& p : paare) {
         if (p.plain == &plain) {
@@ -541,9 +546,9 @@ void Zudevav::Verbinden() {
     for (ui::Label* l : {&Label10, &Label26, &Label7, &DatumZudevav}) {
         l->onMouseMove = [this, l](const ui::MouseArgs&) { TextknopfHervorheben(*l); };
     }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Frame1Hintergrund, &Frame1, &BLeiste, &Frame3,
-                                                              &FrameMenu, &Frame4, &Frame8, &Hilfegrund, &Pfad,
-                                                              &Datum, &LogoDatum}) {
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Frame1Hintergrund, &Frame1, &BLeiste, &Frame3, &FrameMenu, &Frame4,
+                                             &Frame8, &Hilfegrund, &Pfad, &Datum, &LogoDatum}) {
         c->onMouseMove = [this](const ui::MouseArgs&) { HervorhebungAufheben(false); };
     }
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ListView1, &ListView2, &Texteditor}) {

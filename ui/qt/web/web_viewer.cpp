@@ -21,32 +21,33 @@ namespace ui::qt {
 
 namespace {
 
-QString withoutFragment(const QUrl& url) { return url.toString(QUrl::RemoveFragment); }
+QString withoutFragment(const QUrl& url) {
+    return url.toString(QUrl::RemoveFragment);
+}
 
 class ViewerAdapter;
 
 class ModelPage final : public QWebEnginePage {
-public:
+  public:
     ModelPage(ViewerAdapter& adapter, QObject* parent) : QWebEnginePage(parent), adapter_(adapter) {}
 
-protected:
+  protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
-private:
+  private:
     ViewerAdapter& adapter_;
 };
 
 class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
-public:
+  public:
     ViewerAdapter(FormBinder& b, ui::Viewer& v, QWidget* parent)
         : Adapter(b, v), viewer_(v), w_(new QWebEngineView(parent)), page_(new ModelPage(*this, w_)) {
         w_->setPage(page_);
         setWidget(w_, false);
         viewer_.setEngine(this);
         QObject::connect(page_, &QWebEnginePage::loadStarted, this, [this] { viewer_.engineBusy(true); });
-        QObject::connect(page_, &QWebEnginePage::loadProgress, this, [this](int progress) {
-            run([&] { viewer_.engineProgress(progress, 100); });
-        });
+        QObject::connect(page_, &QWebEnginePage::loadProgress, this,
+                         [this](int progress) { run([&] { viewer_.engineProgress(progress, 100); }); });
         QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
             QUrl finished = page_->url();
             if (!pendingAnchor_.isEmpty()) {
@@ -167,7 +168,7 @@ public:
         }
     }
 
-private:
+  private:
     void syncOwn() override {}
 
     // Whether the page's file was written after it was asked for (a generator rewrote it).

@@ -7,11 +7,15 @@
 #include "zudevav/calendar/einstellungen.h"
 
 // The resource initialiser must be called from outside any namespace.
-static void bilderInitialisieren() { Q_INIT_RESOURCE(zudevav_bilder); }
+static void bilderInitialisieren() {
+    Q_INIT_RESOURCE(zudevav_bilder);
+}
 
 namespace zudevav {
 
-void bilderRegistrieren() { bilderInitialisieren(); }
+void bilderRegistrieren() {
+    bilderInitialisieren();
+}
 
 ZudevavProgramm::ZudevavProgramm(platform::Services& sys, BildWerkzeug* werkzeug)
     : fenster_(sys, werkzeug), splash_(sys.clock, std::string(kAnwendung), common::kVersion) {

@@ -16,7 +16,7 @@ namespace zudevav {
 class BildWerkzeug;
 
 class ZudevavProgramm {
-public:
+  public:
     ZudevavProgramm(platform::Services& sys, BildWerkzeug* werkzeug);
     ~ZudevavProgramm();
 
@@ -33,7 +33,7 @@ public:
     // milliseconds since the program object was made.
     std::function<void(qint64)> kalenderGezeigt;
 
-private:
+  private:
     void hauptfensterZeigen();
 
     Zudevav fenster_;
