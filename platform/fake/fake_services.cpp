@@ -9,7 +9,7 @@ FakeServices::FakeServices(const std::filesystem::path& root, std::string_view n
       settings(root / "settings"),
       folders(root / "home"),
       services{clock,     settings,  dialogs, clipboard,   shell,   events,         folders,
-               shortcuts, instances, tray,    systemClock, nullptr, root / "daten", root / "bin" / "zudevav"} {
+               shortcuts, instances, tray,    systemClock, &sound, root / "daten", root / "bin" / "zudevav"} {
     std::error_code ec;
     std::filesystem::create_directories(root / "settings", ec);
 }

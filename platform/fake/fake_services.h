@@ -12,6 +12,7 @@
 #include "common/clock.h"
 #include "common/settings_store.h"
 #include "platform/desktop_shortcuts.h"
+#include "platform/fake/fake_sound_out.h"
 #include "platform/fake/fakes.h"
 #include "platform/fake/scripted_dialogs.h"
 #include "platform/fake/scripted_event_pump.h"
@@ -35,6 +36,7 @@ class FakeServices {
     FakeInstanceRegistry instances;
     FakeTray tray;
     FakeSystemClockSetter systemClock;
+    platform::FakeSoundOut sound;
     Services services;
 
     // root/daten (not created: the windows create it at start-up); the program file root/bin/zudevav.

@@ -186,6 +186,7 @@ TEST_F(Fenster, ClosingAsksAboutTheAlarmProgramTwiceWhenItIsNeitherInAutostartNo
     EXPECT_EQ(fake.shell.starts[0].program, tmp.path() / "bin" / "pendix");
     EXPECT_TRUE(fake.shell.starts[0].arguments.empty());
     EXPECT_EQ(w.gespielteKlaenge.back(), 5);
+    EXPECT_EQ(fake.sound.names().back(), "beenden");
     EXPECT_EQ(fake.events.sleeps, std::vector<int>{1000});
     // The start-menu shortcut was missing and is made.
     EXPECT_TRUE(fake.shortcuts.exists(tmp.path() / "home" / "applications" / "Almarek.desktop"));
