@@ -10,7 +10,7 @@ namespace common {
 char32_t toLowerChar(char32_t cp);
 char32_t toUpperChar(char32_t cp);
 
-// VB LCase$/UCase$ on UTF-8 text.
+// Lower and upper case of UTF-8 text.
 std::string toLower(std::string_view s);
 std::string toUpper(std::string_view s);
 // toLower into a buffer the caller reuses (no allocation once the buffer is large enough).
@@ -19,7 +19,7 @@ void toLowerInto(std::string_view s, std::string& out);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 // 1-based character position of needle in s ignoring case, from the 1-based position start;
-// 0 when not found (VB InStr with text comparison).
+// 0 when not found.
 std::size_t findIgnoreCase(std::string_view s, std::string_view needle, std::size_t start = 1);
 
 inline bool containsIgnoreCase(std::string_view s, std::string_view needle) {

@@ -18,7 +18,7 @@ std::optional<Time> parseTime(std::string_view text);
 // "YYYY-MM-DDTHH:NN[:SS]" or "YYYY-MM-DD HH:NN[:SS]".
 std::optional<DateTime> parseDateTime(std::string_view text);
 
-// The leading numeric value of a text (VB Val): blanks, tabs and line feeds are skipped anywhere,
+// The leading numeric value of a text: blanks, tabs and line feeds are skipped anywhere,
 // an optional sign, digits with at most one decimal point and an optional exponent are read up to
 // the first other character; "&H" and "&O" read hexadecimal and octal numbers. "2000-01-02" gives
 // 2000, "02.01.2000" gives 2.01, "MoDi" and "" give 0.

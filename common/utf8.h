@@ -17,15 +17,15 @@ std::size_t byteOffset(std::string_view s, std::size_t charIndex);
 // Character index of the given byte offset (the number of characters that start before it).
 std::size_t charIndex(std::string_view s, std::size_t byteOffset);
 
-// The first n characters (VB Left$).
+// The first n characters.
 std::string_view left(std::string_view s, std::size_t n);
-// The last n characters (VB Right$).
+// The last n characters.
 std::string_view right(std::string_view s, std::size_t n);
-// n characters starting at the 1-based character position start (VB Mid$); npos = to the end.
+// n characters starting at the 1-based character position start; npos = to the end.
 std::string_view mid(std::string_view s, std::size_t start, std::size_t n = std::string_view::npos);
 
 // 1-based character position of needle in s, searching from the 1-based character position start;
-// 0 when not found (VB InStr). An empty needle is found at start.
+// 0 when not found. An empty needle is found at start.
 std::size_t find(std::string_view s, std::string_view needle, std::size_t start = 1);
 
 // Appends the UTF-8 form of a code point.
