@@ -6,7 +6,7 @@
 
 namespace common {
 
-std::string htmlEscape(std::string_view utf8) {
+std::string htmlEscape(std::string_view utf8, bool quotes) {
     std::string out;
     out.reserve(utf8.size());
     for (const char c : utf8) {
@@ -21,7 +21,7 @@ std::string htmlEscape(std::string_view utf8) {
                 out += "&gt;";
                 break;
             case '"':
-                out += "&quot;";
+                out += quotes ? "&quot;" : "\"";
                 break;
             default:
                 out.push_back(c);

@@ -11,8 +11,9 @@
 namespace common {
 
 // Text for HTML content and attribute values: "&", "<", ">" and the double quote become
-// "&amp;", "&lt;", "&gt;" and "&quot;".
-std::string htmlEscape(std::string_view utf8);
+// "&amp;", "&lt;", "&gt;" and "&quot;" (the quote only when quotes is true: text between tags
+// may keep it).
+std::string htmlEscape(std::string_view utf8, bool quotes = true);
 
 // Windows-1252 bytes of a page's text; characters without a byte become "&#NNNN;" (a malformed
 // UTF-8 byte becomes "&#65533;").

@@ -4,7 +4,7 @@
 
 #include "common/date_format.h"
 #include "common/date_math.h"
-#include "tests/calendar/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/calendar/feiertage.h"
 #include "zudevav/calendar/feiertage_einfuegen.h"
@@ -82,8 +82,8 @@ TEST(FeiertageSchreiben, FilesMatchTheGoldenPages) {
     const auto result = FeiertageBerechnen("2024-05-02", makeDate(2025, 1, 1), dir.path());
     ASSERT_TRUE(result.geschrieben) << result.geschrieben.error();
     EXPECT_EQ(result.jahr, 2024);
-    calendar_test::ExpectGolden("feiertage_2024.txt", readBytes(dir / "feiertage.txt"));
-    calendar_test::ExpectGolden("feiertage_2024.htm", readBytes(dir / "feiertage.htm"));
+    testing_support::ExpectGolden("calendar/feiertage_2024.txt", readBytes(dir / "feiertage.txt"));
+    testing_support::ExpectGolden("calendar/feiertage_2024.htm", readBytes(dir / "feiertage.htm"));
     const std::string page2025 = FeiertageSeite(2025, FeiertageBerechnen(2025));
     EXPECT_NE(page2025.find("Febr = 28, Jahr = 365 Tage, kein Schaltjahr <br>"), std::string::npos);
 }

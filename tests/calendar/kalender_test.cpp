@@ -8,7 +8,7 @@
 #include "common/cp1252.h"
 #include "common/settings_store.h"
 #include "platform/fake/scripted_event_pump.h"
-#include "tests/calendar/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/calendar/kalender.h"
 
@@ -78,14 +78,14 @@ TEST_F(Kalender, YearAndMonthPagesMatchTheGoldenFiles) {
     EXPECT_EQ(klang, 1);
     EXPECT_EQ(titel, std::string(kKalenderTitel) + std::string(183, '.'));
     EXPECT_EQ(settings.get("Almarek", "Optionen", "Geändert"), "2024-05-01");
-    calendar_test::ExpectGolden("kalender_2024.htm", calendar_test::OhneOrdner(readBytes(jahr.seite), ordner.path()));
+    testing_support::ExpectGolden("calendar/kalender_2024.htm", testing_support::OhneOrdner(readBytes(jahr.seite), ordner.path()));
 
     ASSERT_TRUE(settings.save("Almarek", "Optionen", "KalenderJahr1_Monat2", "2"));
     const auto monat =
         KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung);
     ASSERT_TRUE(monat.geschrieben);
-    calendar_test::ExpectGolden("kalender_2024_mai.htm",
-                                calendar_test::OhneOrdner(readBytes(monat.seite), ordner.path()));
+    testing_support::ExpectGolden("calendar/kalender_2024_mai.htm",
+                                testing_support::OhneOrdner(readBytes(monat.seite), ordner.path()));
     const std::string page = Seite();
     EXPECT_EQ(Vorkommen(page, "<a name=mai>"), 1u);
     EXPECT_EQ(Vorkommen(page, "<tr><td "), 31u + 1u);  // 31 days and the month header

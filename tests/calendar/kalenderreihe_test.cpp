@@ -5,7 +5,7 @@
 
 #include "common/settings_store.h"
 #include "platform/fake/scripted_event_pump.h"
-#include "tests/calendar/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/calendar/kalenderreihe.h"
 
@@ -35,8 +35,8 @@ class Reihe : public ::testing::Test {
 
 TEST_F(Reihe, FramePagesMatchTheGoldenFiles) {
     ASSERT_TRUE(Kalenderreihe(ordner.path()));
-    calendar_test::ExpectGolden("kalenderreihe.htm", readBytes(ordner / "kalenderreihe.htm"));
-    calendar_test::ExpectGolden("kalendermenu.htm", readBytes(ordner / "kalendermenu.htm"));
+    testing_support::ExpectGolden("calendar/kalenderreihe.htm", readBytes(ordner / "kalenderreihe.htm"));
+    testing_support::ExpectGolden("calendar/kalendermenu.htm", readBytes(ordner / "kalendermenu.htm"));
 }
 
 TEST_F(Reihe, ThreeYearsAroundTheEntryBarsDateEachWithItsSelectedDay) {

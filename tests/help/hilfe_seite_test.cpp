@@ -4,7 +4,7 @@
 
 #include "common/cp1252.h"
 #include "common/version.h"
-#include "tests/search/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -21,12 +21,12 @@ TEST(HilfeErstellen, WritesTheWholePage) {
     const auto r = HilfeErstellen(dir.path(), "/opt/zindor/bin", kUhr);
     EXPECT_EQ(r.ausgang, Ausgang::Geschrieben);
     // The version is stamped at build time: the golden page holds "@VERSION@".
-    std::string seite = seiten_test::OhneOrdner(readBytes(dir / "hilfe.htm"), dir.path());
+    std::string seite = testing_support::OhneOrdner(readBytes(dir / "hilfe.htm"), dir.path());
     const std::string version = std::string("Version ") + common::kVersion + " ";
     const auto at = seite.find(version);
     ASSERT_NE(at, std::string::npos);
     seite.replace(at, version.size(), "Version @VERSION@ ");
-    seiten_test::ExpectGolden("help/hilfe.htm", seite);
+    testing_support::ExpectGolden("help/hilfe.htm", seite);
 }
 
 TEST(HilfeErstellen, HasEveryAnchorOnceInOrderAndTheDaysOfTheClock) {

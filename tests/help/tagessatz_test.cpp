@@ -4,7 +4,7 @@
 
 #include "common/cp1252.h"
 #include "platform/fake/scripted_event_pump.h"
-#include "tests/search/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST(Tagessatz, WritesThePage) {
     TempDir dir;
     writeBytes(dir / "tagessaetze.txt", std::string("Gr\xFC\xDF Gott!\r\n") + std::string(2000, 'x') + "\r\n");
     erstelle(dir, 0.0);
-    seiten_test::ExpectGolden("help/menu.htm", seiten_test::OhneOrdner(readBytes(dir / "menu.htm"), dir.path()));
+    testing_support::ExpectGolden("help/menu.htm", testing_support::OhneOrdner(readBytes(dir / "menu.htm"), dir.path()));
 }
 
 TEST(Tagessatz, AMissingOrEmptyFileGivesTheHint) {

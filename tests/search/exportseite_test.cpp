@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/scripted_event_pump.h"
-#include "tests/search/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -24,8 +24,8 @@ TEST(Exportseite, ListsEachFileOfTheFolderAsALink) {
     EXPECT_EQ(r.ausgang, Ausgang::Geschrieben);
     EXPECT_EQ(r.pfad, "im Ordner " + dir.path().string() + "/");
     EXPECT_EQ(r.dateien, (std::vector<std::string>{"kalender.htm", "Zindor.txt"}));
-    seiten_test::ExpectGolden("search/exportieren.htm",
-                              seiten_test::OhneOrdner(readBytes(dir / "exportieren.htm"), dir.path()));
+    testing_support::ExpectGolden("search/exportieren.htm",
+                              testing_support::OhneOrdner(readBytes(dir / "exportieren.htm"), dir.path()));
 }
 
 TEST(Exportseite, ListsPlainFilesOnlySortedWithoutCaseAndKeepsOddNamesHarmless) {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "platform/fake/scripted_event_pump.h"
-#include "tests/search/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST(SuchenMarkieren, WritesTheHighlightedCopyWithHeaderAndFooter) {
     // "Termine:" after the body tag goes in front of the next line: arzt twice, termin twice.
     EXPECT_EQ(r.trefferGesamt, 4u);
     EXPECT_EQ(r.pfad, "4x gefunden");
-    seiten_test::ExpectGolden("search/suche.htm", seiten_test::OhneOrdner(readBytes(dir / "suche.htm"), dir.path()));
+    testing_support::ExpectGolden("search/suche.htm", testing_support::OhneOrdner(readBytes(dir / "suche.htm"), dir.path()));
 }
 
 TEST(SuchenMarkieren, TheSearchTextIsEscapedInHeaderAndFooterButMarksWorkOnTheRawPage) {

@@ -4,7 +4,7 @@
 
 #include "common/cp1252.h"
 #include "platform/fake/scripted_event_pump.h"
-#include "tests/search/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -47,8 +47,8 @@ TEST(Linkseite, AnEmptyListGetsTheThreeDefaultEntries) {
     ASSERT_EQ(r.eintraege.size(), 3u);
     EXPECT_EQ(r.eintraege[2], "(noch) keine Einträge gefunden (siehe Menü Internet)");
     EXPECT_EQ(suchmaschine(r.eintraege), "duckduckgo.com? ...suchmaschine");  // no "?suchmaschine" to remove
-    seiten_test::ExpectGolden("web/meinehomepage.htm",
-                              seiten_test::OhneOrdner(readBytes(dir / "meinehomepage.htm"), dir.path()));
+    testing_support::ExpectGolden("web/meinehomepage.htm",
+                              testing_support::OhneOrdner(readBytes(dir / "meinehomepage.htm"), dir.path()));
 }
 
 TEST(Linkseite, ListsTheUsersEntriesAndStopsWhenCancelled) {

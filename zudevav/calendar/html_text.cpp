@@ -3,28 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/html_page.h"
+
 namespace zudevav {
 
-std::string HtmlMaskieren(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out.push_back(ch);
-        }
-    }
-    return out;
-}
+std::string HtmlMaskieren(std::string_view text) { return common::htmlEscape(text, false); }
 
 std::string UrlPfad(std::string_view path) {
     static constexpr std::string_view kKodieren = " \"'<>#%`=?";

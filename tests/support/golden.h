@@ -1,7 +1,8 @@
 #pragma once
-// Golden pages of the calendar tests under tests/data/calendar/. The data folder's path inside a
+// Golden pages of the page tests under tests/data/<subsystem>/. The data folder's path inside a
 // page is replaced by "@ORDNER@/" so the files do not depend on the temporary folder.
-// Regenerate after an intended change: ZINDOR_REGENERATE_GOLDEN=1 ctest -R calendar
+// Regenerate after an intended change:
+//   ZINDOR_REGENERATE_GOLDEN=1 ctest -R "calendar|search|help|web"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +11,7 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace calendar_test {
+namespace testing_support {
 
 inline std::string OhneOrdner(std::string page, const std::filesystem::path& folder) {
     const std::string from = folder.string() + "/";
@@ -20,9 +21,9 @@ inline std::string OhneOrdner(std::string page, const std::filesystem::path& fol
     return page;
 }
 
-// Compares the bytes with the golden file, or rewrites it when ZINDOR_REGENERATE_GOLDEN=1.
-inline void ExpectGolden(const std::string& name, const std::string& bytes) {
-    const auto file = testing_support::dataFile("calendar/" + name);
+// Compares the bytes with tests/data/<relative>, or rewrites it when ZINDOR_REGENERATE_GOLDEN=1.
+inline void ExpectGolden(const std::string& relative, const std::string& bytes) {
+    const auto file = testing_support::dataFile(relative);
     const char* regenerate = std::getenv("ZINDOR_REGENERATE_GOLDEN");
     if (regenerate != nullptr && std::string(regenerate) == "1") {
         testing_support::writeBytes(file, bytes);
@@ -33,14 +34,14 @@ inline void ExpectGolden(const std::string& name, const std::string& bytes) {
     if (expected == bytes) {
         return;
     }
-    // Show the first differing line rather than two whole pages.
     std::size_t pos = 0;
     while (pos < expected.size() && pos < bytes.size() && expected[pos] == bytes[pos]) {
         ++pos;
     }
-    const std::size_t start = expected.rfind('\n', pos) == std::string::npos ? 0 : expected.rfind('\n', pos) + 1;
-    ADD_FAILURE() << name << " differs at byte " << pos << "\nexpected: " << expected.substr(start, 200)
+    const std::size_t nl = expected.rfind('\n', pos);
+    const std::size_t start = nl == std::string::npos ? 0 : nl + 1;
+    ADD_FAILURE() << relative << " differs at byte " << pos << "\nexpected: " << expected.substr(start, 200)
                   << "\nactual:   " << bytes.substr(start, 200);
 }
 
-}  // namespace calendar_test
+}  // namespace testing_support
