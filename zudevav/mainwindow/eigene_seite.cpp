@@ -3,34 +3,11 @@
 #include <algorithm>
 
 #include "common/case_fold.h"
+#include "common/percent_escape.h"
 
 namespace zudevav {
 
-std::string prozentDekodiert(std::string_view adresse) {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    };
-    std::string out;
-    out.reserve(adresse.size());
-    for (std::size_t i = 0; i < adresse.size(); ++i) {
-        if (adresse[i] == '%' && i + 2 < adresse.size() && hex(adresse[i + 1]) >= 0 && hex(adresse[i + 2]) >= 0) {
-            out += static_cast<char>(hex(adresse[i + 1]) * 16 + hex(adresse[i + 2]));
-            i += 2;
-        } else {
-            out += adresse[i];
-        }
-    }
-    return out;
-}
+std::string prozentDekodiert(std::string_view adresse) { return common::percentDecodeBytes(adresse); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/cp1252.h"
+#include "common/percent_escape.h"
 #include "common/utf8.h"
 #include "common/utf8_check.h"
 #include "zudevav/search/text_fold.h"
@@ -10,30 +11,6 @@
 namespace zudevav::suche {
 
 namespace {
-
-std::optional<unsigned char> hexByte(std::string_view s, std::size_t pos) {
-    if (pos + 3 > s.size() || s[pos] != '%') {
-        return std::nullopt;
-    }
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    };
-    const int hi = digit(s[pos + 1]);
-    const int lo = digit(s[pos + 2]);
-    if (hi < 0 || lo < 0) {
-        return std::nullopt;
-    }
-    return static_cast<unsigned char>(hi * 16 + lo);
-}
 
 // Decodes the bytes of one run of escapes: well-formed UTF-8 sequences as they are, every other
 // byte as its Windows-1252 character.
@@ -67,7 +44,7 @@ std::string percentDecode(std::string_view s) {
     while (i < s.size()) {
         if (s[i] == '%') {
             run.clear();
-            while (const auto byte = hexByte(s, i)) {
+            while (const auto byte = common::percentByte(s, i)) {
                 run.push_back(static_cast<char>(*byte));
                 i += 3;
             }

@@ -1,0 +1,48 @@
+#include "common/percent_escape.h"
+
+namespace common {
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::optional<unsigned char> percentByte(std::string_view s, std::size_t pos) {
+    if (pos + 3 > s.size() || s[pos] != '%') {
+        return std::nullopt;
+    }
+    const int hi = hexDigit(s[pos + 1]);
+    const int lo = hexDigit(s[pos + 2]);
+    if (hi < 0 || lo < 0) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned char>(hi * 16 + lo);
+}
+
+std::string percentDecodeBytes(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (const auto byte = percentByte(s, i)) {
+            out.push_back(static_cast<char>(*byte));
+            i += 2;
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+}  // namespace common
