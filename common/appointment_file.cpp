@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <future>
 #include <iterator>
 #include <thread>
@@ -342,33 +345,101 @@ ComposedFile composeAppointments(std::span<const AppointmentRecord> rows) {
     return {writer.takeText(), lines};
 }
 
+namespace {
+
+// Hands pieces of text from the composing thread to a writing thread that encodes and writes
+// them, so composing and writing a large file overlap. At most kMaxQueued pieces wait.
+class ChunkPipe {
+public:
+    explicit ChunkPipe(AtomicFileWriter& file) : file_(file), writer_([this] { run(); }) {}
+    ~ChunkPipe() { finish(); }
+
+    void push(std::string chunk) {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
+        queue_.push_back(std::move(chunk));
+        ready_.notify_one();
+    }
+
+    void finish() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ready_.notify_one();
+        if (writer_.joinable()) {
+            writer_.join();
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxQueued = 8;
+
+    void run() {
+        std::string bytes;
+        for (;;) {
+            std::string chunk;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [this] { return done_ || !queue_.empty(); });
+                if (queue_.empty()) {
+                    return;
+                }
+                chunk = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            room_.notify_one();
+            bytes.clear();
+            cp1252::encodeAppend(chunk, bytes);
+            file_.write(bytes);
+        }
+    }
+
+    AtomicFileWriter& file_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::condition_variable room_;
+    std::deque<std::string> queue_;
+    bool done_ = false;
+    std::thread writer_;
+};
+
+}  // namespace
+
 Result<std::size_t> saveAppointmentFile(const std::filesystem::path& path, std::span<const AppointmentRecord> rows) {
-    // The lines go to the file in pieces of about 1 MB, encoded as they are written; an earlier
-    // line is composed again from its row only when the duplicate filter needs its text.
+    // The lines go to the file in pieces of about 1 MB that a second thread encodes and writes
+    // while the next piece is composed; an earlier line is composed again from its row only when
+    // the duplicate filter needs its text.
     AtomicFileWriter file(path);
     DuplicateFilter filter;
     filter.reserve(rows.size());
     std::vector<std::uint32_t> rowOfLine;
     rowOfLine.reserve(rows.size());
     const auto earlier = [&](std::uint32_t n) { return *writeLine(rows[rowOfLine[n]]); };
-    std::string line;
-    std::string chunk;
     constexpr std::size_t kChunk = 1 << 20;
-    chunk.reserve(kChunk + 4096);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        line.clear();
-        if (!appendWrittenLine(rows[i], line) || !filter.insert(line, earlier)) {
-            continue;
+    {
+        ChunkPipe pipe(file);
+        std::string chunk;
+        chunk.reserve(kChunk + 4096);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::size_t start = chunk.size();
+            if (!appendWrittenLine(rows[i], chunk)) {
+                continue;
+            }
+            if (!filter.insert(std::string_view(chunk).substr(start), earlier)) {
+                chunk.resize(start);
+                continue;
+            }
+            rowOfLine.push_back(static_cast<std::uint32_t>(i));
+            chunk += "\r\n";
+            if (chunk.size() >= kChunk) {
+                pipe.push(std::move(chunk));
+                chunk = std::string();
+                chunk.reserve(kChunk + 4096);
+            }
         }
-        rowOfLine.push_back(static_cast<std::uint32_t>(i));
-        cp1252::encodeAppend(line, chunk);
-        chunk += "\r\n";
-        if (chunk.size() >= kChunk) {
-            file.write(chunk);
-            chunk.clear();
-        }
+        pipe.push(std::move(chunk));
     }
-    file.write(chunk);
     const Status s = file.commit();
     if (!s) {
         return s;
