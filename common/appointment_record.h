@@ -55,6 +55,13 @@ public:
     // All ten cells joined by TAB, as the record keeps them (one pass over many rows is faster
     // than ten cell() calls).
     std::string_view joined() const { return joined_; }
+    // Hands the joined cells over (to a list row that keeps them the same way); the record is
+    // left with ten empty cells.
+    std::string takeJoined() {
+        std::string out = std::move(joined_);
+        joined_.assign(kCells - 1, '\t');
+        return out;
+    }
 
     // A row whose cells 0, 1 and 5 are all empty is a cut row and is never written.
     bool isCut() const { return date().empty() && time().empty() && note().empty(); }

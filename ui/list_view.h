@@ -39,6 +39,10 @@ class ListItem {
     void setCell(std::size_t index, std::string_view text);
     std::string_view text() const { return cell(0); }
     std::size_t cellCount() const;
+    // All cells at once, joined by TAB, as the row keeps them: a list of a million rows is filled
+    // by handing over one string a row, and read by one pass over it.
+    std::string_view joined() const { return joined_; }
+    void setJoined(std::string cells) { joined_ = std::move(cells); }
 
     int icon = 0;  // 1-based index into the list's small icons, 0 = none
     Color foreColor = kWindowText;

@@ -47,6 +47,19 @@ TEST(PeriodView, BirthdayInTheMonthViewWithItsAge) {
     EXPECT_EQ(all[0].date(), "2025-03-15");  // the list of all rows carries the shown year too
 }
 
+TEST(PeriodView, YearlyRowsMoveOnlyBetweenRealDates) {
+    auto all = load("2000-02-29\t00:00\tDi\t1Q\t09KW\t*Hochzeitstag\r\nMo\t08:00\tMo\t-Q\t-KW\t*Montags\r\n", 2024);
+    // 29 February shown in a year without it is 28 February, as the loader does.
+    const auto feb = ZeitraumFiltern(all, "2025-02-12", Period::Monat);
+    ASSERT_EQ(feb.rows.size(), 1u);
+    EXPECT_EQ(feb.rows[0].date(), "2025-02-28");
+    EXPECT_EQ(feb.rows[0].cell(6), "25");
+    // A weekday text in the date field (timer mode) leaves every date as it is.
+    ZeitraumFiltern(all, "Di", Period::Jahr);
+    EXPECT_EQ(all[0].date(), "2025-02-28");
+    EXPECT_EQ(all[1].date(), "Mo");
+}
+
 TEST(PeriodView, StopsWhenAskedAndKeepsWhatItFound) {
     std::string text;
     for (int i = 0; i < 450; ++i) {

@@ -1,6 +1,8 @@
 #include "zudevav/lists/period_view.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "common/date_format.h"
 #include "common/date_math.h"
@@ -40,45 +42,125 @@ std::string noteHeaderWithSun(std::string_view rise1, std::string_view rise2, st
     return h;
 }
 
-PeriodFilterResult ZeitraumFiltern(std::vector<common::AppointmentRecord>& all, std::string_view text1,
-                                   Period period, const std::function<bool()>& every100) {
-    PeriodFilterResult result;
-    const std::string wanted = periodKey(text1, period);
+namespace {
+
+// Whether a date cell falls into the period of text1. For a valid text1 the dates are compared as
+// dates (the same answer as comparing the formatted keys, without formatting a key per row); a
+// cell that is no date has itself as its key. For a text1 that is no date the keys are compared,
+// each distinct cell formatted once.
+class PeriodMatcher {
+  public:
+    PeriodMatcher(std::string_view text1, Period period)
+        : period_(period), wanted_(periodKey(text1, period)), chosen_(common::parseDate(text1)) {
+        if (chosen_) {
+            week_ = common::weekOfYear(*chosen_);
+        }
+    }
+
+    bool matches(std::string_view cell) {
+        if (!chosen_) {
+            auto it = keys_.find(cell);
+            if (it == keys_.end()) {
+                it = keys_.emplace(std::string(cell), periodKey(cell, period_)).first;
+            }
+            return it->second == wanted_;
+        }
+        const auto date = common::parseDate(cell);
+        if (!date) {
+            return cell == wanted_;
+        }
+        switch (period_) {
+            case Period::Tag:
+                return *date == *chosen_;
+            case Period::Woche:
+                return date->year() == chosen_->year() && common::weekOfYear(*date) == week_;
+            case Period::Monat:
+                return date->year() == chosen_->year() && date->month() == chosen_->month();
+            case Period::Jahr:
+                return date->year() == chosen_->year();
+        }
+        return false;
+    }
+
+  private:
+    Period period_;
+    std::string wanted_;
+    std::optional<common::Date> chosen_;
+    int week_ = 0;
+    std::map<std::string, std::string, std::less<>> keys_;
+};
+
+class RecordRows final : public PeriodRows {
+  public:
+    explicit RecordRows(std::vector<common::AppointmentRecord>& rows) : rows_(rows) {}
+    std::size_t size() const override { return rows_.size(); }
+    std::string_view date(std::size_t row) const override { return rows_[row].date(); }
+    std::string_view note(std::size_t row) const override { return rows_[row].note(); }
+    std::string_view readDate(std::size_t row) const override {
+        return rows_[row].cell(common::AppointmentRecord::kReadDate);
+    }
+    void setDate(std::size_t row, std::string_view text) override {
+        rows_[row].setCell(common::AppointmentRecord::kDate, text);
+    }
+
+  private:
+    std::vector<common::AppointmentRecord>& rows_;
+};
+
+}  // namespace
+
+PeriodSelection ZeitraumAuswaehlen(PeriodRows& rows, std::string_view text1, Period period,
+                                   const std::function<bool()>& every100) {
+    PeriodSelection result;
+    PeriodMatcher matcher(text1, period);
     const auto chosen = common::parseDate(text1);
     const std::string weekday = chosen ? common::formatDdd(*chosen) : std::string();
-    const std::string_view year = common::utf8::left(text1, 4);
-    // Keys of the dates met so far: a year holds few distinct dates, a file many rows.
-    std::map<std::string, std::string, std::less<>> keys;
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    const int year = chosen ? common::yearOf(*chosen) : 0;
+    const std::size_t count = rows.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (every100 && i > 0 && i % 100 == 0 && !every100()) {
             result.cancelled = true;
             break;
         }
-        common::AppointmentRecord& row = all[i];
-        const std::string_view note = row.note();
+        const std::string_view note = rows.note(i);
         const bool yearly = common::utf8::find(common::utf8::left(note, 2), "*") != 0;
-        if (yearly && common::utf8::length(row.date()) >= 4) {
-            std::string moved(year);
-            moved.append(common::utf8::mid(row.date(), 5));
-            row.setCell(common::AppointmentRecord::kDate, moved);
+        if (yearly && chosen) {
+            if (const auto date = common::parseDate(rows.date(i)); date && common::yearOf(*date) != year) {
+                const int day = std::min(common::dayOf(*date), common::daysInMonth(year, common::monthOf(*date)));
+                rows.setDate(i, common::formatYmd(common::makeDate(year, common::monthOf(*date), day)));
+            }
         }
-        const std::string_view dateCell = row.date();
-        auto it = keys.find(dateCell);
-        if (it == keys.end()) {
-            it = keys.emplace(std::string(dateCell), periodKey(dateCell, period)).first;
-        }
-        const bool inPeriod = it->second == wanted;
+        const std::string_view dateCell = rows.date(i);
         const bool timer = !weekday.empty() && dateCell.find(weekday) != std::string_view::npos;
-        if (!inPeriod && !timer) {
+        if (!timer && !matcher.matches(dateCell)) {
             continue;
         }
-        common::AppointmentRecord copy = row;
+        PeriodPick pick;
+        pick.row = i;
         if (yearly) {
-            const auto read = common::parseDate(row.cell(common::AppointmentRecord::kReadDate));
+            const auto read = common::parseDate(rows.readDate(i));
             const auto shown = common::parseDate(dateCell);
             if (read && shown) {
-                copy.setCell(common::AppointmentRecord::kYears, std::to_string(common::diffYears(*read, *shown)));
+                pick.setsYears = true;
+                pick.years = std::to_string(common::diffYears(*read, *shown));
             }
+        }
+        result.picks.push_back(std::move(pick));
+    }
+    return result;
+}
+
+PeriodFilterResult ZeitraumFiltern(std::vector<common::AppointmentRecord>& all, std::string_view text1, Period period,
+                                   const std::function<bool()>& every100) {
+    RecordRows rows(all);
+    PeriodSelection selection = ZeitraumAuswaehlen(rows, text1, period, every100);
+    PeriodFilterResult result;
+    result.cancelled = selection.cancelled;
+    result.rows.reserve(selection.picks.size());
+    for (PeriodPick& pick : selection.picks) {
+        common::AppointmentRecord copy = all[pick.row];
+        if (pick.setsYears) {
+            copy.setCell(common::AppointmentRecord::kYears, pick.years);
         }
         result.rows.push_back(std::move(copy));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The period list: which rows of the list of all appointments fall into the day, week, month or
 // year around the entry bar's date, and the captions over it.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,18 +29,53 @@ std::string periodHeader(std::string_view text1, Period period);
 std::string noteHeaderWithSun(std::string_view rise1, std::string_view rise2, std::string_view set1,
                               std::string_view set2, bool summerTime);
 
+// The rows the period filter reads, and moves yearly rows in, whatever holds them (records or the
+// window's list rows).
+class PeriodRows {
+  public:
+    virtual std::size_t size() const = 0;
+    virtual std::string_view date(std::size_t row) const = 0;
+    virtual std::string_view note(std::size_t row) const = 0;
+    virtual std::string_view readDate(std::size_t row) const = 0;
+    virtual void setDate(std::size_t row, std::string_view text) = 0;
+
+  protected:
+    ~PeriodRows() = default;
+};
+
+struct PeriodPick {
+    std::size_t row = 0;
+    bool setsYears = false;  // a yearly row with a valid read date: cell 6 of its copy becomes years
+    std::string years;
+};
+
+struct PeriodSelection {
+    std::vector<PeriodPick> picks;
+    bool cancelled = false;
+};
+
+// The rows of the period around text1, in order, as ZeitraumFiltern picks them. A yearly row (note
+// with "*" at its first or second character) is first moved into text1's year in rows itself, with
+// the loader's rule: 29 February becomes 28 February in a year without it. Only a valid date is
+// moved, and only into the year of a valid text1, so a timer text ("Mo") in the date field or a
+// row without a date never turns a row's date into something that is no date.
+// every100 is called every 100 rows; returning false stops (the rows found so far stay).
+PeriodSelection ZeitraumAuswaehlen(PeriodRows& rows, std::string_view text1, Period period,
+                                   const std::function<bool()>& every100 = {});
+
 struct PeriodFilterResult {
     std::vector<common::AppointmentRecord> rows;
     bool cancelled = false;
 };
 
 // Fills the period list from all rows. A yearly row (note with "*" at its first or second
-// character) first gets the year of text1 in the list of all rows itself; a row is copied when its
-// date has text1's key, or when its date cell holds text1's weekday abbreviation (weekly timers).
+// character) first gets the year of text1 in the list of all rows itself (see ZeitraumAuswaehlen);
+// a row is copied when its date has text1's key, or when its date cell holds text1's weekday
+// abbreviation (weekly timers).
 // A copied yearly row whose read date is valid gets the years since then in cell 6.
 // every100 is called every 100 rows; returning false stops (the rows found so far stay).
-PeriodFilterResult ZeitraumFiltern(std::vector<common::AppointmentRecord>& all, std::string_view text1,
-                                   Period period, const std::function<bool()>& every100 = {});
+PeriodFilterResult ZeitraumFiltern(std::vector<common::AppointmentRecord>& all, std::string_view text1, Period period,
+                                   const std::function<bool()>& every100 = {});
 
 struct PeriodCaptions {
     std::string datum;  // "+1 Tage", "-2 Kalenderwoche", "+0 Monate" ...

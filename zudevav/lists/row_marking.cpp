@@ -22,10 +22,7 @@ bool hasWeekdayLetters(std::string_view dateCell) {
     return false;
 }
 
-}  // namespace
-
-bool isMedicalNote(std::string_view note) {
-    const std::string lower = common::toLower(note);
+bool isMedicalLowered(std::string_view lower) {
     for (const std::string_view word : {"arzt", "ärzt", "klinik", "krankenhaus", "reha"}) {
         if (contains(lower, word)) {
             return true;
@@ -34,20 +31,44 @@ bool isMedicalNote(std::string_view note) {
     return false;
 }
 
+// Whether text holds first followed directly by second, without joining the two.
+bool containsJoined(std::string_view text, std::string_view first, std::string_view second) {
+    for (std::size_t pos = text.find(first); pos != std::string_view::npos; pos = text.find(first, pos + 1)) {
+        if (text.substr(pos + first.size()).starts_with(second)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isMedicalNote(std::string_view note) {
+    return isMedicalLowered(common::toLower(note));
+}
+
 RowMark markRow(const common::AppointmentRecord& row, const common::DateTime& now, std::string_view neueingabe) {
+    std::string lowered;
+    return markCells(RowCells{row.date(), row.time(), row.cell(common::AppointmentRecord::kWeekday), row.note()}, now,
+                     neueingabe, lowered);
+}
+
+RowMark markCells(const RowCells& cells, const common::DateTime& now, std::string_view neueingabe,
+                  std::string& lowered) {
     RowMark mark;
-    const std::string_view dateCell = row.date();
-    const std::string_view note = row.note();
+    const std::string_view dateCell = cells.date;
+    const std::string_view note = cells.note;
     const auto date = common::parseDate(dateCell);
-    const auto time = common::parseTime(row.time());
+    const auto time = common::parseTime(cells.time);
     const long long d = date ? common::diffDays(now.date, *date) : 0;
     // Minutes from the current minute to the row's time.
     const long long m = time ? common::diffMinutes(common::Time{now.time.hour, now.time.minute, 0}, *time) : 0;
+    const bool sunday = cells.weekday == "So";
 
     int icon = 0;
     if (date) {
         // 1.-4. Sundays, today, past and future
-        if (row.cell(common::AppointmentRecord::kWeekday) == "So") {
+        if (sunday) {
             mark.yellowText = true;
             icon = kIconSunday;
             if (d < 0) {
@@ -67,7 +88,7 @@ RowMark markRow(const common::AppointmentRecord& row, const common::DateTime& no
         } else if (d > 0) {
             icon = kIconFuture;
         }
-    } else if (row.cell(common::AppointmentRecord::kWeekday) == "So") {
+    } else if (sunday) {
         mark.yellowText = true;
         icon = kIconSunday;
     }
@@ -76,11 +97,12 @@ RowMark markRow(const common::AppointmentRecord& row, const common::DateTime& no
         icon = (date && d < 0) ? kIconPeriodPast : kIconPeriod;
     }
     // 6. yearly entries
+    const bool holiday = contains(note, "#");
     if (contains(note, "*")) {
         icon = (date && d < 0) ? kIconYearlyPast : kIconYearly;
     }
     // 7. holidays and Advent
-    if (contains(note, "#")) {
+    if (holiday) {
         if (date && d > 0) {
             icon = kIconHoliday;
         }
@@ -89,7 +111,7 @@ RowMark markRow(const common::AppointmentRecord& row, const common::DateTime& no
         }
     }
     // 8. no time, or no valid date
-    if (row.time().empty() || !date) {
+    if (cells.time.empty() || !date) {
         icon = kIconNoTime;
     }
     // 9. weekly timers
@@ -97,19 +119,16 @@ RowMark markRow(const common::AppointmentRecord& row, const common::DateTime& no
         icon = kIconTimer;
     }
     // 10. medical appointments
-    if (isMedicalNote(note)) {
+    common::toLowerInto(note, lowered);
+    if (isMedicalLowered(lowered)) {
         icon = kIconMedical;
     }
     // 11. added since start-up
-    if (!dateCell.empty() && !neueingabe.empty()) {
-        std::string key(dateCell);
-        key.append(note);
-        if (contains(neueingabe, key)) {
-            icon = kIconNew;
-        }
+    if (!dateCell.empty() && !neueingabe.empty() && containsJoined(neueingabe, dateCell, note)) {
+        icon = kIconNew;
     }
     mark.icon = icon;
-    mark.upcoming = date && !contains(note, "#") && (d > 0 || (d == 0 && (!time || m >= 0)));
+    mark.upcoming = date && !holiday && (d > 0 || (d == 0 && (!time || m >= 0)));
     return mark;
 }
 

@@ -47,6 +47,19 @@ struct RowMark {
 // time does (the day is not over).
 RowMark markRow(const common::AppointmentRecord& row, const common::DateTime& now, std::string_view neueingabe);
 
+// The cells the icon rules read, for rows that are not kept as records (the window's list rows).
+struct RowCells {
+    std::string_view date;
+    std::string_view time;
+    std::string_view weekday;
+    std::string_view note;
+};
+
+// markRow on cells. lowered is a buffer the caller reuses from row to row for the lower-cased
+// note, so marking a list of a million rows allocates nothing.
+RowMark markCells(const RowCells& cells, const common::DateTime& now, std::string_view neueingabe,
+                  std::string& lowered);
+
 // True when the lower-cased note names a medical appointment ("arzt", "ärzt", "klinik",
 // "krankenhaus", "reha").
 bool isMedicalNote(std::string_view note);
@@ -55,7 +68,7 @@ bool isMedicalNote(std::string_view note);
 std::string upcomingText(std::size_t upcoming, std::size_t rows);
 
 // The placeholder rows of an empty list.
-common::AppointmentRecord emptyFilePlaceholder();   // "Alle": the file is empty or moved
+common::AppointmentRecord emptyFilePlaceholder();    // "Alle": the file is empty or moved
 common::AppointmentRecord emptyPeriodPlaceholder();  // a period without entries
 
 }  // namespace zudevav

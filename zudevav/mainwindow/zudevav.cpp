@@ -31,6 +31,7 @@ Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug)
     : ui::Form("Zudevav"), sys_(sys), bildWerkzeug_(bildWerkzeug) {
     Aufbauen();
     Verbinden();
+    ListenUndEingabeVerbinden();
 }
 
 std::array<ui::Label*, 10> Zudevav::menuLabels() {

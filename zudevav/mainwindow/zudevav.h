@@ -15,6 +15,7 @@
 #include "common/date_types.h"
 #include "platform/services.h"
 #include "ui/controls.h"
+#include "zudevav/lists/period_view.h"
 #include "zudevav/mainwindow/uhr.h"
 
 namespace zudevav {
@@ -56,6 +57,14 @@ struct ZudevavHooks {
     std::function<void()> kalenderErstellen;
     // Writes the help page; the default writes hilfe.htm.
     std::function<void()> hilfeErstellen;
+    // The period arrows while the text editor is shown (correcting and holiday modes): true =
+    // handled; otherwise the arrows step the calendar or the lists.
+    std::function<bool(int sign)> periodenpfeil;
+    // Opens the recurrence window (the date list's "Extra Fenster").
+    std::function<void()> timerplusOeffnen;
+    // A double click on a row of the period list in the editing mode: looks the date text up in
+    // the text editor.
+    std::function<void(const std::string& datum)> zeileImEditorSuchen;
 };
 
 class Zudevav : public ui::Form {
@@ -237,6 +246,64 @@ class Zudevav : public ui::Form {
     ui::Menu mnuMenuProgramm{this, "mnuMenuProgramm"};
     ui::Menu mnuZudevav{this, "mnuZudevav"};
 
+    // ---- appointment lists (zudevav_lists.cpp)
+    // Rebuilds the columns of ListView1, empties it and, when lesen is true, loads the appointment
+    // file (the file named by the save button's tool tip) with the year's holidays.
+    void TermineEinlesen(bool lesen);
+    void ListeMarkieren();
+    void ZeitraumAnzeigen();
+    void ZeitraumMarkieren();
+    void ListeUebernehmen();
+    void NeuEinlesen();
+    // The views "Alle" (F9) and "Heute" (F10, a click on the Heute label).
+    void AnsichtAlle();
+    void AnsichtHeute();
+    // The refresh command (ImageRefresh, Alt+E).
+    void Auffrischen();
+    void ListView1_DblClick();
+    void ListView2_DblClick();
+    // The period chosen by the selector: "T", "M", "J", "Woche" tested in this order, the last
+    // yellow one wins; none when all are blue.
+    std::optional<Period> gewaehlterZeitraum() const;
+    // Cut operations since the last load (the cut command counts them; the load resets it).
+    int Ausschneidezaehler = 0;
+    // The last load could not read the file (not a missing file): the list is not the file.
+    bool Lesefehler = false;
+    // Long loops let pending input run every 100 rows. With a value above 0 they do so at most
+    // every that many milliseconds (for an event loop whose every turn costs more than 100 rows).
+    int eingabeAbstandMs = 0;
+
+    // ---- entry bar (zudevav_entrybar.cpp)
+    void Text1_Change();
+    void Text1_Click();
+    void Text3_Click();
+    // The date stepper (ImageE1b back, ImageE2b forward) and the time stepper.
+    void ImageE1b_Click();
+    void ImageE2b_Click();
+    void ImageEUhrB_Click();
+    void ImageEUhr2B_Click();
+    void Timer_Click();
+    void jedesJahr_Click();
+    void Zeitraum1_Click();
+    void Zeitraum2_Click();
+    // Reset to now ("C" and the clock label).
+    void LabelClear_Click();
+    // The example lists' buttons and choices.
+    void DatumE_Click();
+    void UhrE_Click();
+    void NotizE_Click();
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Frame3AusB_Click();
+
+    // ---- period arrows and month box (zudevav_period_arrows.cpp)
+    void PfeilraufB_Click();
+    void PfeilrunterB_Click();
+    // Fills the month box ("Jahr" and the twelve months) and shows it (the calendar's colour
+    // function opens it).
+    void MonatsauswahlZeigen();
+
     // ---- operations
     void Form_Load();
     void Form_Resize();
@@ -308,6 +375,20 @@ class Zudevav : public ui::Form {
     bool menuOffen() const { return FrameMenu.visible; }
 
   private:
+    // Lists, entry bar and arrows: wiring and shared steps.
+    void ListenUndEingabeVerbinden();
+    bool eingabeDurchlassen();
+    void abbruchMelden();
+    void statusSchatten();
+    void listeSpalten(ui::ListView& liste, const std::string& erste, const std::string& notiz);
+    // Icons, colours and the upcoming count of a list; false when Esc stopped it.
+    bool zeilenMarkieren(ui::ListView& liste, bool zeitraum);
+    void DatumSchritt(int sign);
+    void UhrSchritt(int sign);
+    void Periodenpfeil(int sign);
+    void beispiellisteUmschalten(ui::ComboBox& liste);
+    void buchstabenFarben(ui::Color j, ui::Color m, ui::Color t);
+
     void Aufbauen();
     void SeitenmenuAnordnen();
     void Verbinden();
@@ -321,6 +402,10 @@ class Zudevav : public ui::Form {
     UhrGeometrie uhr_;
     int letzteUhrSekunde_ = -1;
     bool geladen_ = false;
+    // A list operation runs (its loop lets input through; a key must not start another one).
+    bool listenArbeit_ = false;
+    long long letzteEingabeMs_ = 0;
+    std::string lesefehler_;
 };
 
 }  // namespace zudevav

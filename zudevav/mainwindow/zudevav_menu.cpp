@@ -351,7 +351,7 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
             break;
         case 'E':
             if (alt) {
-                Aktualisieren();
+                Auffrischen();
             }
             break;
         case 'H':
@@ -372,15 +372,6 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
         default:
             break;
     }
-}
-
-void Zudevav::Combo4_Click() {
-    KalenderErstellen();
-    brwWebZudevav.visible = true;
-    const int tag = common::dayOfYear(sys_.clock.today());
-    const std::string seite = Combo4.text() == "Jahr" ? "kalender.htm" : "monat.htm";
-    brwWebZudevav.Navigate(Seitenadresse(seite, std::to_string(tag)));
-    brwWebZudevav.Refresh();
 }
 
 // ---- hover highlighting

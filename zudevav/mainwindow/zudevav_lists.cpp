@@ -1,0 +1,458 @@
+// The appointment lists of the main window: loading the file into ListView1, the row icons and
+// status texts, the period list ListView2 with its captions, the views "Alle" and "Heute", the
+// refresh and the double click on a row.
+#include <chrono>
+#include <system_error>
+
+#include "common/appointment_file.h"
+#include "common/date_format.h"
+#include "common/date_math.h"
+#include "common/date_parse.h"
+#include "zudevav/calendar/feiertage_einfuegen.h"
+#include "zudevav/calendar/sonnenzeit.h"
+#include "zudevav/lists/row_marking.h"
+#include "zudevav/mainwindow/list_rows.h"
+#include "zudevav/mainwindow/zudevav.h"
+
+namespace zudevav {
+
+namespace {
+
+const std::string kBearbeiten = "Bearbeiten ...";
+const std::string kAbgebrochen = "Abgebrochen...durch Tastatur.";
+constexpr int kSchmal = 10000;  // a narrower window shows no path text
+
+// Marks a list operation as running for its lifetime.
+class Arbeit {
+  public:
+    explicit Arbeit(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Arbeit() { flag_ = false; }
+    Arbeit(const Arbeit&) = delete;
+    Arbeit& operator=(const Arbeit&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+long long steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+std::optional<Period> Zudevav::gewaehlterZeitraum() const {
+    std::optional<Period> p;
+    if (Datum2.foreColor == kMenuGelb) {
+        p = Period::Tag;
+    }
+    if (Datum3.foreColor == kMenuGelb) {
+        p = Period::Monat;
+    }
+    if (Datum4.foreColor == kMenuGelb) {
+        p = Period::Jahr;
+    }
+    if (PWoche.foreColor == kMenuGelb) {
+        p = Period::Woche;
+    }
+    return p;
+}
+
+bool Zudevav::eingabeDurchlassen() {
+    if (eingabeAbstandMs > 0) {
+        const long long jetzt = steadyMs();
+        if (jetzt - letzteEingabeMs_ < eingabeAbstandMs) {
+            return !Abgebrochen;
+        }
+        letzteEingabeMs_ = jetzt;
+    }
+    sys_.events.processEvents();
+    return !Abgebrochen;
+}
+
+void Zudevav::abbruchMelden() {
+    caption = kAbgebrochen;
+    Pfad.caption = kAbgebrochen;
+    mousePointer = ui::kDefaultPointer;
+    statusSchatten();
+}
+
+void Zudevav::statusSchatten() {
+    PfadB.caption = Pfad.caption;
+    DatumB.caption = Datum.caption;
+    HeuteB.caption = Heute.caption;
+}
+
+void Zudevav::listeSpalten(ui::ListView& liste, const std::string& erste, const std::string& notiz) {
+    liste.clearColumns();
+    liste.addColumn(erste, 2100);
+    liste.addColumn("Uhrzeit", 800);
+    liste.addColumn("Tag", 500);
+    liste.addColumn("Q", 500);
+    liste.addColumn("KW", 800);
+    liste.addColumn(notiz, std::max(2000, liste.width - 300 - 6100));
+    liste.addColumn("*jedes Jahr", 1100);
+    liste.addColumn("Rang", 0);
+    liste.addColumn("", 0);
+    liste.addColumn("EinleseDatum", 0);
+}
+
+void Zudevav::TermineEinlesen(bool lesen) {
+    if (listenArbeit_) {
+        return;  // Esc or a view key pressed while a list operation lets input through
+    }
+    const Arbeit arbeit(listenArbeit_);
+    // 1.
+    caption = kBearbeiten;
+    Pfad.caption = "Aktualisieren...";
+    statusSchatten();
+    Ausschneidezaehler = 0;
+    mousePointer = ui::kHourglassPointer;
+    iconGefunden.visible = false;
+    Abgebrochen = false;
+    Lesefehler = false;
+    lesefehler_.clear();
+    // 2.
+    listeSpalten(ListView1, "Alle Einträge", "Notiz");
+    ListView1.clear();
+    // 3.
+    if (!lesen) {
+        mousePointer = ui::kDefaultPointer;
+        return;
+    }
+    // 4. The file named by the save button's tool tip, in the data folder unless that path exists.
+    const std::filesystem::path tip = speichern1b.toolTipText;
+    std::filesystem::path datei = std::filesystem::path(Folder_Zindor()) /
+                                  (tip.has_filename() ? tip.filename() : std::filesystem::path("zindor.txt"));
+    std::error_code ec;
+    if (!tip.empty() && std::filesystem::is_regular_file(tip, ec)) {
+        datei = tip;
+    }
+    // 5. Every 100 lines pending input runs; Esc stops the load and keeps the rows read so far.
+    const common::DateTime now = sys_.clock.now();
+    const auto text1Datum = datumAusText1();
+    common::LoadOptions optionen;
+    optionen.entryYear = common::yearOf(text1Datum ? *text1Datum : now.date);
+    optionen.every100Rows = [this](std::size_t) { return eingabeDurchlassen(); };
+    letzteEingabeMs_ = steadyMs();
+    auto geladen = common::loadAppointmentFile(datei, optionen);
+    std::vector<common::AppointmentRecord> zeilen;
+    int feiertage = 0;
+    bool abgebrochen = false;
+    if (geladen) {
+        zeilen = std::move(geladen->rows);
+        feiertage = geladen->holidayCount;
+        abgebrochen = geladen->cancelled;
+    } else {
+        // An unreadable file is not an empty one: say so, so that nobody takes the empty list for it.
+        Lesefehler = true;
+        lesefehler_ = "Datei nicht lesbar: " + datei.string();
+    }
+    const std::size_t anzahl = zeilen.size();
+    if (!abgebrochen && anzahl > 0 && feiertage < kFeiertageMindestens) {
+        // 9. A year with fewer than five holiday lines gets its holidays (before the marking, so
+        // that they carry their icons too). An empty or missing file gets none: its list shows
+        // the row that says the file is empty or moved.
+        MFeiertageB.toolTipText = "einlesen";
+        FeiertageEinfuegen(zeilen, feiertage, Text1.text(), now.date, sys_.dataFolder);
+    }
+    ListView1.setRows(listItemsOf(std::move(zeilen), ListView1.foreColor));
+    if (abgebrochen) {
+        abbruchMelden();
+        return;
+    }
+    // 7.
+    ListView1.setColumnText(common::AppointmentRecord::kNote, "Notizen " + std::to_string(anzahl));
+    Heute.caption = "Alle Einträge";
+    Pfad.caption = lesefehler_;
+    statusSchatten();
+    // 8.
+    if (!viewerSichtbar()) {
+        zeilenMarkieren(ListView1, false);
+    }
+    // 10.
+    speichern1b.toolTipText = Folder_Zindor() + "zindor.txt";
+    mousePointer = ui::kDefaultPointer;
+}
+
+bool Zudevav::zeilenMarkieren(ui::ListView& liste, bool zeitraum) {
+    // Abgebrochen tells whether Esc came during this run, not at some time before it.
+    Abgebrochen = false;
+    const common::DateTime now = sys_.clock.now();
+    const bool geburtstagMoeglich =
+        zeitraum && Datum2.foreColor != kPeriodeBlau && ListView2.visible && !FrameMenu.visible;
+    bool geburtstag = false;
+    std::size_t kommend = 0;
+    std::string klein;
+    letzteEingabeMs_ = steadyMs();
+    const std::size_t n = liste.rowCount();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && i % 100 == 0 && !eingabeDurchlassen()) {
+            abbruchMelden();
+            return false;
+        }
+        ui::ListItem& zeile = liste.editRow(i);
+        const RowMark mark = markCells(rowCells(zeile), now, Neueingabe, klein);
+        zeile.icon = mark.icon;
+        zeile.foreColor = mark.yellowText ? ui::kYellow : liste.foreColor;
+        kommend += mark.upcoming ? 1 : 0;
+        if (geburtstagMoeglich && mark.icon == kIconYearly) {
+            const auto datum = common::parseDate(zeile.cell(common::AppointmentRecord::kDate));
+            geburtstag = geburtstag || (datum && *datum == now.date);
+        }
+    }
+    if (geburtstag) {
+        PlayClip(6);
+    }
+    if (n == 0) {
+        common::AppointmentRecord platzhalter = zeitraum ? emptyPeriodPlaceholder() : emptyFilePlaceholder();
+        ui::ListItem& zeile = liste.addRow();
+        zeile.setJoined(platzhalter.takeJoined());
+        zeile.icon = kIconPlaceholder;
+        zeile.placeholder = true;
+    }
+    if (&liste == &ListView1 && Lesefehler) {
+        Pfad.caption = lesefehler_;
+    } else {
+        Pfad.caption = width < kSchmal ? std::string() : upcomingText(kommend, liste.rowCount());
+    }
+    statusSchatten();
+    return true;
+}
+
+void Zudevav::ListeMarkieren() {
+    if (listenArbeit_) {
+        return;
+    }
+    const Arbeit arbeit(listenArbeit_);
+    zeilenMarkieren(ListView1, false);
+}
+
+void Zudevav::ZeitraumMarkieren() {
+    if (listenArbeit_) {
+        return;
+    }
+    const Arbeit arbeit(listenArbeit_);
+    if (!zeilenMarkieren(ListView2, true)) {
+        return;
+    }
+    // The captions, for the date in Text1 seen from today.
+    Datum.caption = "+0 Tage";
+    Heute.caption = "Heute";
+    const auto gewaehlt = datumAusText1();
+    const auto zeitraum = gewaehlterZeitraum();
+    if (gewaehlt && zeitraum) {
+        const PeriodCaptions c = periodCaptions(sys_.clock.today(), *gewaehlt, *zeitraum);
+        Datum.caption = c.datum;
+        Heute.caption = c.heute;
+    }
+    statusSchatten();
+}
+
+void Zudevav::ZeitraumAnzeigen() {
+    if (listenArbeit_) {
+        return;
+    }
+    std::vector<ui::ListItem> kopien;
+    {
+        const Arbeit arbeit(listenArbeit_);
+        mousePointer = ui::kHourglassPointer;
+        Abgebrochen = false;
+        // 1. The key from the selector; none chosen: the day, shown as "dddd yyyy-mm-dd".
+        std::optional<Period> zeitraum = gewaehlterZeitraum();
+        const std::string text1 = Text1.text();
+        const auto datum = datumAusText1();
+        std::string kopf;
+        if (!zeitraum) {
+            zeitraum = Period::Tag;
+            Datum2.foreColor = kMenuGelb;
+            PTag.foreColor = kMenuGelb;
+            kopf = datum ? common::formatDddd(*datum) + " " + common::formatYmd(*datum) : text1;
+        } else {
+            kopf = periodHeader(text1, *zeitraum);
+        }
+        // 2. Headers: the period, and the sun times of the day (of today when Text1 holds no date).
+        const common::Date sonnentag = datum ? *datum : sys_.clock.today();
+        const std::string notiz =
+            noteHeaderWithSun(Sonnenzeit(1, sonnentag), Sonnenzeit(2, sonnentag), Sonnenzeit(-1, sonnentag),
+                              Sonnenzeit(-2, sonnentag), Zeitzone(sonnentag) != 1);
+        listeSpalten(ListView2, kopf, notiz);
+        // 3. The rows of the period, yearly rows moved into Text1's year first.
+        ListViewPeriodRows alle(ListView1);
+        letzteEingabeMs_ = steadyMs();
+        const PeriodSelection auswahl =
+            ZeitraumAuswaehlen(alle, text1, *zeitraum, [this] { return eingabeDurchlassen(); });
+        kopien.reserve(auswahl.picks.size());
+        for (const PeriodPick& pick : auswahl.picks) {
+            ui::ListItem kopie;
+            kopie.setJoined(std::string(ListView1.row(pick.row).joined()));
+            if (pick.setsYears) {
+                kopie.setCell(common::AppointmentRecord::kYears, pick.years);
+            }
+            kopie.foreColor = ListView2.foreColor;
+            kopien.push_back(std::move(kopie));
+        }
+        ListView2.setRows(std::move(kopien));
+        if (auswahl.cancelled) {
+            abbruchMelden();
+            return;
+        }
+    }
+    // 4.
+    ZeitraumMarkieren();
+    mousePointer = ui::kDefaultPointer;
+}
+
+void Zudevav::ListeUebernehmen() {
+    if (listenArbeit_) {
+        return;
+    }
+    ListView2.clearColumns();
+    ListView2.addColumn("Datum", 2100);
+    ListView2.addColumn("Uhrzeit", 800);
+    ListView2.addColumn("Tag", 500);
+    ListView2.addColumn("Q", 500);
+    ListView2.addColumn("KW", 800);
+    ListView2.addColumn("Notiz (Liste sortieren und speichern)", ListView2.width / 2 - 1000);
+    ListView2.addColumn("*jedes Jahr", 0);
+    ListView2.addColumn("Rang", 0);
+    ListView2.addColumn("", 0);
+    ListView2.addColumn("EinleseDatum", 0);
+    std::vector<ui::ListItem> kopien;
+    kopien.reserve(ListView1.rowCount());
+    for (const ui::ListItem& zeile : ListView1.rows()) {
+        ui::ListItem kopie;
+        kopie.setJoined(std::string(zeile.joined()));
+        kopie.foreColor = ListView2.foreColor;
+        kopien.push_back(std::move(kopie));
+    }
+    ListView2.setRows(std::move(kopien));
+    ZeitraumMarkieren();
+}
+
+void Zudevav::NeuEinlesen() {
+    if (listenArbeit_) {
+        return;
+    }
+    TermineEinlesen(true);
+    Refresh();
+    iconGefunden.visible = false;
+    if (Abgebrochen) {
+        return;
+    }
+    if (ListView2.visible && MAussortieren.foreColor == kMenuWeiss) {
+        ZeitraumAnzeigen();
+    }
+    Pfad.caption = width < kSchmal ? std::string() : std::string("neu eingelesen");
+    statusSchatten();
+}
+
+void Zudevav::AnsichtAlle() {
+    if (listenArbeit_) {
+        return;
+    }
+    caption = kBearbeiten;
+    bool abgebrochen = false;
+    if (ListView1.rowCount() == 0) {
+        TermineEinlesen(true);
+        abgebrochen = Abgebrochen;
+    }
+    // The reset comes before the marking so that the count "noch N von M Einträgen" stays in Pfad.
+    AnsichtZuruecksetzen();
+    ListeMarkieren();
+    ListView2.visible = false;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ListView1, &Linie, &Bild2, &Heute, &HeuteB, &Datum,
+                                                              &DatumB, &Pfad, &PfadB, &Schere}) {
+        c->visible = true;
+    }
+    Datum.caption = "Alle";
+    Heute.caption = "Alle Einträge";
+    if (abgebrochen) {
+        abbruchMelden();
+    }
+    statusSchatten();
+    LogoDatum.picture = "logo_alle.svg";
+    Anordnen();
+}
+
+void Zudevav::AnsichtHeute() {
+    if (listenArbeit_) {
+        return;
+    }
+    caption = kBearbeiten;
+    bool abgebrochen = false;
+    if (ListView1.rowCount() == 0) {
+        TermineEinlesen(true);
+        abgebrochen = Abgebrochen;
+    }
+    AnsichtZuruecksetzen();
+    ListView1.visible = false;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ListView2, &Bild1, &Linie, &Heute, &HeuteB, &Datum,
+                                                              &DatumB, &Pfad, &PfadB}) {
+        c->visible = true;
+    }
+    Anordnen();
+    Text1.setText(common::formatYmd(sys_.clock.today()));
+    Heute.caption = "Heute";
+    ZeitraumAnzeigen();
+    PeriodeWaehlen(2);
+    Schere.visible = true;
+    if (abgebrochen) {
+        abbruchMelden();
+    }
+    statusSchatten();
+    LogoDatum.picture = "logo_heute.svg";
+    Anordnen();
+}
+
+void Zudevav::Auffrischen() {
+    // A menu function that is open runs again.
+    const auto labels = menuLabels();
+    for (int i = 0; i < 10; ++i) {
+        ui::Label& label = *labels[static_cast<std::size_t>(i)];
+        if (label.foreColor != kMenuWeiss) {
+            PlayClip(8);
+            label.foreColor = kMenuWeiss;
+            MenuLabel_Click(i);
+            return;
+        }
+    }
+    if (viewerSichtbar()) {
+        Aktualisieren();
+    } else {
+        PlayClip(8);
+    }
+    NeuEinlesen();
+}
+
+void Zudevav::ListView1_DblClick() {
+    if (ListView1.selectedItem < 0 || static_cast<std::size_t>(ListView1.selectedItem) >= ListView1.rowCount()) {
+        return;
+    }
+    const auto datum = common::parseDate(
+        ListView1.row(static_cast<std::size_t>(ListView1.selectedItem)).cell(common::AppointmentRecord::kDate));
+    if (datum) {
+        Heute.caption = weekdayInDays(sys_.clock.today(), *datum);
+        statusSchatten();
+    }
+}
+
+void Zudevav::ListView2_DblClick() {
+    if (ListView2.selectedItem < 0 || static_cast<std::size_t>(ListView2.selectedItem) >= ListView2.rowCount()) {
+        return;
+    }
+    const std::string_view zelle =
+        ListView2.row(static_cast<std::size_t>(ListView2.selectedItem)).cell(common::AppointmentRecord::kDate);
+    if (Frame5.visible) {
+        if (hooks.zeileImEditorSuchen) {
+            hooks.zeileImEditorSuchen(std::string(zelle));
+        }
+        return;
+    }
+    if (const auto datum = common::parseDate(zelle)) {
+        Heute.caption = weekdayInDays(sys_.clock.today(), *datum);
+        statusSchatten();
+    }
+}
+
+}  // namespace zudevav
