@@ -58,6 +58,19 @@ TEST(RowMarking, SundaysAreYellowAndNewLinesGetTheirIcon) {
     EXPECT_EQ(markRow(added, kNow, "2025-05-03Arzt").icon, kIconMedical);
 }
 
+TEST(RowMarking, MedicalWordsAreFoundInAnyCase) {
+    const char* notes[] = {
+        "Zahnarzt",      "ÄRZTIN", "Tierärztin",   "Klinikum", "KRANKENHAUS", "Reha-Sport", "verkürzt",
+        "Herzt",         "rzt",    "Krankenkasse", "Kli nik",  "zArZt",       "Ärzt",       "Krankenhaus-Besuch",
+        "Rehabilitation"};
+    for (const char* note : notes) {
+        const auto line = std::string("2025-05-03\t10:00\t\t\t\t") + note;
+        EXPECT_EQ(markRow(row(line), kNow, "").icon == kIconMedical, isMedicalNote(note)) << note;
+    }
+    EXPECT_FALSE(isMedicalNote("verkürzt"));
+    EXPECT_TRUE(isMedicalNote("ÄRZTIN"));
+}
+
 TEST(RowMarking, UpcomingTextAndPlaceholders) {
     EXPECT_EQ(upcomingText(3, 10), "noch 3 von 10 Einträgen");
     EXPECT_EQ(upcomingText(0, 10), "");

@@ -8,6 +8,7 @@
 #include "common/date_math.h"
 #include "common/date_parse.h"
 #include "common/utf8.h"
+#include "zudevav/lists/cell_reading.h"
 
 namespace zudevav {
 
@@ -65,7 +66,7 @@ class PeriodMatcher {
             }
             return it->second == wanted_;
         }
-        const auto date = common::parseDate(cell);
+        const auto date = readDateCell(cell);
         if (!date) {
             return cell == wanted_;
         }
@@ -125,7 +126,7 @@ PeriodSelection ZeitraumAuswaehlen(PeriodRows& rows, std::string_view text1, Per
         const std::string_view note = rows.note(i);
         const bool yearly = common::utf8::find(common::utf8::left(note, 2), "*") != 0;
         if (yearly && chosen) {
-            if (const auto date = common::parseDate(rows.date(i)); date && common::yearOf(*date) != year) {
+            if (const auto date = readDateCell(rows.date(i)); date && common::yearOf(*date) != year) {
                 const int day = std::min(common::dayOf(*date), common::daysInMonth(year, common::monthOf(*date)));
                 rows.setDate(i, common::formatYmd(common::makeDate(year, common::monthOf(*date), day)));
             }

@@ -1,10 +1,12 @@
 #include "zudevav/lists/row_marking.h"
 
 #include <array>
+#include <optional>
 
 #include "common/case_fold.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
+#include "zudevav/lists/cell_reading.h"
 
 namespace zudevav {
 
@@ -41,6 +43,79 @@ bool containsJoined(std::string_view text, std::string_view first, std::string_v
     return false;
 }
 
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+// Whether the ASCII word (lower case) stands at pos, ignoring case.
+bool wordAt(std::string_view text, std::size_t pos, std::string_view word) {
+    if (text.size() - pos < word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (lowerAscii(text[pos + i]) != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "arzt" or "ärzt" (any case) with its "z" at pos.
+bool arztAt(std::string_view text, std::size_t pos) {
+    if (pos < 2 || pos + 1 >= text.size() || lowerAscii(text[pos - 1]) != 'r' || lowerAscii(text[pos + 1]) != 't') {
+        return false;
+    }
+    const std::size_t r = pos - 1;
+    if (lowerAscii(text[r - 1]) == 'a') {
+        return true;
+    }
+    // "ä" and "Ä" in UTF-8: C3 A4 and C3 84.
+    return r >= 2 && text[r - 2] == '\xC3' && (text[r - 1] == '\xA4' || text[r - 1] == '\x84');
+}
+
+// What the icon rules look for in a note, found in one pass over it. The medical words are
+// matched ignoring case as the lower-cased note would match them: they are ASCII but for the
+// "ä" of "ärzt", and lower-casing changes no other letter into one of theirs.
+struct NoteSigns {
+    bool period = false;   // "{" or "}"
+    bool yearly = false;   // "*"
+    bool holiday = false;  // "#"
+    bool medical = false;  // "arzt", "ärzt", "klinik", "krankenhaus", "reha"
+};
+
+NoteSigns readNote(std::string_view note) {
+    NoteSigns s;
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        switch (note[i]) {
+            case '{':
+            case '}':
+                s.period = true;
+                break;
+            case '*':
+                s.yearly = true;
+                break;
+            case '#':
+                s.holiday = true;
+                break;
+            case 'z':
+            case 'Z':
+                s.medical = s.medical || arztAt(note, i);
+                break;
+            case 'k':
+            case 'K':
+                s.medical = s.medical || wordAt(note, i, "klinik") || wordAt(note, i, "krankenhaus");
+                break;
+            case 'r':
+            case 'R':
+                s.medical = s.medical || wordAt(note, i, "reha");
+                break;
+            default:
+                break;
+        }
+    }
+    return s;
+}
+
 }  // namespace
 
 bool isMedicalNote(std::string_view note) {
@@ -48,22 +123,21 @@ bool isMedicalNote(std::string_view note) {
 }
 
 RowMark markRow(const common::AppointmentRecord& row, const common::DateTime& now, std::string_view neueingabe) {
-    std::string lowered;
     return markCells(RowCells{row.date(), row.time(), row.cell(common::AppointmentRecord::kWeekday), row.note()}, now,
-                     neueingabe, lowered);
+                     neueingabe);
 }
 
-RowMark markCells(const RowCells& cells, const common::DateTime& now, std::string_view neueingabe,
-                  std::string& lowered) {
+RowMark markCells(const RowCells& cells, const common::DateTime& now, std::string_view neueingabe) {
     RowMark mark;
     const std::string_view dateCell = cells.date;
     const std::string_view note = cells.note;
-    const auto date = common::parseDate(dateCell);
-    const auto time = common::parseTime(cells.time);
+    const auto date = readDateCell(dateCell);
+    const auto time = readTimeCell(cells.time);
     const long long d = date ? common::diffDays(now.date, *date) : 0;
     // Minutes from the current minute to the row's time.
-    const long long m = time ? common::diffMinutes(common::Time{now.time.hour, now.time.minute, 0}, *time) : 0;
+    const long long m = time ? (time->hour - now.time.hour) * 60LL + (time->minute - now.time.minute) : 0;
     const bool sunday = cells.weekday == "So";
+    const NoteSigns signs = readNote(note);
 
     int icon = 0;
     if (date) {
@@ -93,16 +167,15 @@ RowMark markCells(const RowCells& cells, const common::DateTime& now, std::strin
         icon = kIconSunday;
     }
     // 5. periods
-    if (contains(note, "{") || contains(note, "}")) {
+    if (signs.period) {
         icon = (date && d < 0) ? kIconPeriodPast : kIconPeriod;
     }
     // 6. yearly entries
-    const bool holiday = contains(note, "#");
-    if (contains(note, "*")) {
+    if (signs.yearly) {
         icon = (date && d < 0) ? kIconYearlyPast : kIconYearly;
     }
     // 7. holidays and Advent
-    if (holiday) {
+    if (signs.holiday) {
         if (date && d > 0) {
             icon = kIconHoliday;
         }
@@ -114,13 +187,12 @@ RowMark markCells(const RowCells& cells, const common::DateTime& now, std::strin
     if (cells.time.empty() || !date) {
         icon = kIconNoTime;
     }
-    // 9. weekly timers
-    if (hasWeekdayLetters(dateCell)) {
+    // 9. weekly timers (a valid date holds no letters)
+    if (!date && hasWeekdayLetters(dateCell)) {
         icon = kIconTimer;
     }
     // 10. medical appointments
-    common::toLowerInto(note, lowered);
-    if (isMedicalLowered(lowered)) {
+    if (signs.medical) {
         icon = kIconMedical;
     }
     // 11. added since start-up
@@ -128,7 +200,7 @@ RowMark markCells(const RowCells& cells, const common::DateTime& now, std::strin
         icon = kIconNew;
     }
     mark.icon = icon;
-    mark.upcoming = date && !holiday && (d > 0 || (d == 0 && (!time || m >= 0)));
+    mark.upcoming = date && !signs.holiday && (d > 0 || (d == 0 && (!time || m >= 0)));
     return mark;
 }
 

@@ -55,10 +55,8 @@ struct RowCells {
     std::string_view note;
 };
 
-// markRow on cells. lowered is a buffer the caller reuses from row to row for the lower-cased
-// note, so marking a list of a million rows allocates nothing.
-RowMark markCells(const RowCells& cells, const common::DateTime& now, std::string_view neueingabe,
-                  std::string& lowered);
+// markRow on cells; it allocates nothing, so a list of a million rows is marked quickly.
+RowMark markCells(const RowCells& cells, const common::DateTime& now, std::string_view neueingabe);
 
 // True when the lower-cased note names a medical appointment ("arzt", "ärzt", "klinik",
 // "krankenhaus", "reha").

@@ -1,5 +1,10 @@
 #include "zudevav/mainwindow/list_rows.h"
 
+#include <atomic>
+#include <future>
+
+#include "zudevav/lists/cell_reading.h"
+
 namespace zudevav {
 
 RowCells rowCells(const ui::ListItem& row) {
@@ -29,6 +34,62 @@ std::vector<ui::ListItem> listItemsOf(std::vector<common::AppointmentRecord>&& r
     records.clear();
     records.shrink_to_fit();
     return items;
+}
+
+namespace {
+
+constexpr std::size_t kZweiHaelftenAb = 200'000;
+
+void markRange(std::span<ui::ListItem> rows, std::size_t from, std::size_t to, const common::DateTime& now,
+               std::string_view neueingabe, ui::Color textColor, const std::function<bool()>* every100,
+               const std::atomic<bool>& stop, MarkingResult& result) {
+    for (std::size_t i = from; i < to; ++i) {
+        if (every100 != nullptr && i > from && (i - from) % 100 == 0 && !(*every100)()) {
+            result.complete = false;
+            return;
+        }
+        if (every100 == nullptr && (i - from) % 4096 == 0 && stop.load(std::memory_order_relaxed)) {
+            result.complete = false;
+            return;
+        }
+        ui::ListItem& row = rows[i];
+        const RowCells cells = rowCells(row);
+        const RowMark mark = markCells(cells, now, neueingabe);
+        row.icon = mark.icon;
+        row.foreColor = mark.yellowText ? ui::kYellow : textColor;
+        result.upcoming += mark.upcoming ? 1 : 0;
+        if (mark.icon == kIconYearly && !result.birthdayToday) {
+            const auto date = readDateCell(cells.date);
+            result.birthdayToday = date && *date == now.date;
+        }
+    }
+}
+
+}  // namespace
+
+MarkingResult markRows(std::span<ui::ListItem> rows, const common::DateTime& now, std::string_view neueingabe,
+                       ui::Color textColor, bool parallel, const std::function<bool()>& every100) {
+    MarkingResult result;
+    std::atomic<bool> stop{false};
+    const std::function<bool()>* pump = every100 ? &every100 : nullptr;
+    if (!parallel || rows.size() < kZweiHaelftenAb) {
+        markRange(rows, 0, rows.size(), now, neueingabe, textColor, pump, stop, result);
+        return result;
+    }
+    const std::size_t half = rows.size() / 2;
+    MarkingResult second;
+    auto worker = std::async(std::launch::async, [&] {
+        markRange(rows, half, rows.size(), now, neueingabe, textColor, nullptr, stop, second);
+    });
+    markRange(rows, 0, half, now, neueingabe, textColor, pump, stop, result);
+    if (!result.complete) {
+        stop = true;
+    }
+    worker.get();
+    result.upcoming += second.upcoming;
+    result.birthdayToday = result.birthdayToday || second.birthdayToday;
+    result.complete = result.complete && second.complete;
+    return result;
 }
 
 }  // namespace zudevav

@@ -2,6 +2,8 @@
 // The appointment rows as the window's list controls keep them: one ui::ListItem a row whose ten
 // cells are those of common::AppointmentRecord, joined by TAB in one string.
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,19 @@ RowCells rowCells(const ui::ListItem& row);
 
 // List rows made from records; each record's cells are handed over, not copied.
 std::vector<ui::ListItem> listItemsOf(std::vector<common::AppointmentRecord>&& records, ui::Color textColor);
+
+struct MarkingResult {
+    std::size_t upcoming = 0;    // rows that count for "noch N von M Einträgen"
+    bool birthdayToday = false;  // a row whose final icon is the yearly one is dated today
+    bool complete = true;        // false: every100 asked to stop
+};
+
+// The icon rules over rows: each row's icon and text colour (yellow for Sundays, else
+// textColor). every100 runs on this thread every 100 rows; false stops. With parallel, a long
+// list's second half is marked on a second thread meanwhile: only for rows that no handler run by
+// every100 can reach (a list still being built).
+MarkingResult markRows(std::span<ui::ListItem> rows, const common::DateTime& now, std::string_view neueingabe,
+                       ui::Color textColor, bool parallel, const std::function<bool()>& every100);
 
 // A list control's rows for the period filter; moving a yearly row changes the row in the list.
 class ListViewPeriodRows final : public PeriodRows {

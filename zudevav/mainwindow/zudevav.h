@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "zudevav/lists/period_view.h"
+#include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/uhr.h"
 
 namespace zudevav {
@@ -383,6 +385,9 @@ class Zudevav : public ui::Form {
     void listeSpalten(ui::ListView& liste, const std::string& erste, const std::string& notiz);
     // Icons, colours and the upcoming count of a list; false when Esc stopped it.
     bool zeilenMarkieren(ui::ListView& liste, bool zeitraum);
+    MarkingResult zeilenMarkieren(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel);
+    // The placeholder row of an empty list, the path text and the birthday sound after marking.
+    bool markierungAbschliessen(ui::ListView& liste, const MarkingResult& m, bool zeitraum);
     void DatumSchritt(int sign);
     void UhrSchritt(int sign);
     void Periodenpfeil(int sign);

@@ -2,6 +2,7 @@
 // status texts, the period list ListView2 with its captions, the views "Alle" and "Heute", the
 // refresh and the double click on a row.
 #include <chrono>
+#include <span>
 #include <system_error>
 
 #include "common/appointment_file.h"
@@ -156,8 +157,9 @@ void Zudevav::TermineEinlesen(bool lesen) {
         MFeiertageB.toolTipText = "einlesen";
         FeiertageEinfuegen(zeilen, feiertage, Text1.text(), now.date, sys_.dataFolder);
     }
-    ListView1.setRows(listItemsOf(std::move(zeilen), ListView1.foreColor));
+    std::vector<ui::ListItem> eintraege = listItemsOf(std::move(zeilen), ListView1.foreColor);
     if (abgebrochen) {
+        ListView1.setRows(std::move(eintraege));
         abbruchMelden();
         return;
     }
@@ -166,9 +168,16 @@ void Zudevav::TermineEinlesen(bool lesen) {
     Heute.caption = "Alle Einträge";
     Pfad.caption = lesefehler_;
     statusSchatten();
-    // 8.
+    // 8. The rows are marked before they go into the list: no handler that runs while input is
+    // let through can reach them yet, so a long list is marked in two halves at once.
     if (!viewerSichtbar()) {
-        zeilenMarkieren(ListView1, false);
+        const MarkingResult markierung = zeilenMarkieren(eintraege, ListView1.foreColor, true);
+        ListView1.setRows(std::move(eintraege));
+        if (!markierungAbschliessen(ListView1, markierung, false)) {
+            return;
+        }
+    } else {
+        ListView1.setRows(std::move(eintraege));
     }
     // 10.
     speichern1b.toolTipText = Folder_Zindor() + "zindor.txt";
@@ -176,35 +185,29 @@ void Zudevav::TermineEinlesen(bool lesen) {
 }
 
 bool Zudevav::zeilenMarkieren(ui::ListView& liste, bool zeitraum) {
+    std::span<ui::ListItem> zeilen;
+    if (liste.rowCount() > 0) {
+        zeilen = std::span<ui::ListItem>(&liste.editRow(0), liste.rowCount());
+    }
+    return markierungAbschliessen(liste, zeilenMarkieren(zeilen, liste.foreColor, false), zeitraum);
+}
+
+MarkingResult Zudevav::zeilenMarkieren(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel) {
     // Abgebrochen tells whether Esc came during this run, not at some time before it.
     Abgebrochen = false;
-    const common::DateTime now = sys_.clock.now();
-    const bool geburtstagMoeglich =
-        zeitraum && Datum2.foreColor != kPeriodeBlau && ListView2.visible && !FrameMenu.visible;
-    bool geburtstag = false;
-    std::size_t kommend = 0;
-    std::string klein;
     letzteEingabeMs_ = steadyMs();
-    const std::size_t n = liste.rowCount();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && i % 100 == 0 && !eingabeDurchlassen()) {
-            abbruchMelden();
-            return false;
-        }
-        ui::ListItem& zeile = liste.editRow(i);
-        const RowMark mark = markCells(rowCells(zeile), now, Neueingabe, klein);
-        zeile.icon = mark.icon;
-        zeile.foreColor = mark.yellowText ? ui::kYellow : liste.foreColor;
-        kommend += mark.upcoming ? 1 : 0;
-        if (geburtstagMoeglich && mark.icon == kIconYearly) {
-            const auto datum = common::parseDate(zeile.cell(common::AppointmentRecord::kDate));
-            geburtstag = geburtstag || (datum && *datum == now.date);
-        }
+    return markRows(zeilen, sys_.clock.now(), Neueingabe, textfarbe, parallel, [this] { return eingabeDurchlassen(); });
+}
+
+bool Zudevav::markierungAbschliessen(ui::ListView& liste, const MarkingResult& m, bool zeitraum) {
+    if (!m.complete) {
+        abbruchMelden();
+        return false;
     }
-    if (geburtstag) {
+    if (zeitraum && m.birthdayToday && Datum2.foreColor != kPeriodeBlau && ListView2.visible && !FrameMenu.visible) {
         PlayClip(6);
     }
-    if (n == 0) {
+    if (liste.rowCount() == 0) {
         common::AppointmentRecord platzhalter = zeitraum ? emptyPeriodPlaceholder() : emptyFilePlaceholder();
         ui::ListItem& zeile = liste.addRow();
         zeile.setJoined(platzhalter.takeJoined());
@@ -214,7 +217,7 @@ bool Zudevav::zeilenMarkieren(ui::ListView& liste, bool zeitraum) {
     if (&liste == &ListView1 && Lesefehler) {
         Pfad.caption = lesefehler_;
     } else {
-        Pfad.caption = width < kSchmal ? std::string() : upcomingText(kommend, liste.rowCount());
+        Pfad.caption = width < kSchmal ? std::string() : upcomingText(m.upcoming, liste.rowCount());
     }
     statusSchatten();
     return true;
@@ -352,14 +355,19 @@ void Zudevav::AnsichtAlle() {
         return;
     }
     caption = kBearbeiten;
+    // The reset comes first (as in every view): the count "noch N von M Einträgen" that the
+    // marking puts into Pfad stays, and with the viewer hidden the load marks the rows it reads.
+    AnsichtZuruecksetzen();
     bool abgebrochen = false;
     if (ListView1.rowCount() == 0) {
         TermineEinlesen(true);
         abgebrochen = Abgebrochen;
+        if (abgebrochen) {
+            ListeMarkieren();  // the rows read so far are shown with their icons
+        }
+    } else {
+        ListeMarkieren();
     }
-    // The reset comes before the marking so that the count "noch N von M Einträgen" stays in Pfad.
-    AnsichtZuruecksetzen();
-    ListeMarkieren();
     ListView2.visible = false;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ListView1, &Linie, &Bild2, &Heute, &HeuteB, &Datum,
                                                               &DatumB, &Pfad, &PfadB, &Schere}) {

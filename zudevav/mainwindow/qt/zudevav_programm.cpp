@@ -20,6 +20,10 @@ void bilderRegistrieren() {
 ZudevavProgramm::ZudevavProgramm(platform::Services& sys, BildWerkzeug* werkzeug)
     : fenster_(sys, werkzeug), splash_(sys.clock, std::string(kAnwendung), common::kVersion) {
     seitStart_.start();
+    // A turn of the event loop costs about a quarter of a millisecond with this window (the
+    // widgets are brought up to date first), more than a hundred list rows take: long loops let
+    // input through every 100 rows, but at most every 20 ms.
+    fenster_.eingabeAbstandMs = 20;
     splash_.hauptfensterZeigen = [this] { hauptfensterZeigen(); };
     splash_.hauptfensterEntladen = [this] { fenster_.Unload(); };
     fenster_.splashEntladen = [this] {
