@@ -18,9 +18,12 @@
 #include "common/version.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound_out.h"
+#include "platform/symbol_fonts.h"
 #include "ui/qt/form_binder.h"
 
 int main(int argc, char** argv) {
+    // Marlett and Wingdings for the window's button glyphs and the sound switch.
+    platform::useSymbolFonts(platform::sessionRuntimeFolder());
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pendix");
     QApplication::setApplicationVersion(common::kVersion);

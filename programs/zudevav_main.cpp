@@ -5,6 +5,7 @@
 
 #include "common/version.h"
 #include "platform/qt/qt_services.h"
+#include "platform/symbol_fonts.h"
 #include "platform/qt/qt_sound_out.h"
 #include "ui/qt/web/web_viewer.h"
 #include "zudevav/calendar/qt/qt_bild_werkzeug.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv) {
     // The viewer shares its drawing context with the windows.
+    // Wingdings and Marlett for the calendar page's markers and the window-button glyphs.
+    platform::useSymbolFonts(platform::sessionRuntimeFolder());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zudevav");
