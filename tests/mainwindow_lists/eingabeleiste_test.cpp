@@ -72,7 +72,7 @@ TEST_F(Eingabe, ClickingIntoTheDateFieldChoosesThePeriodByTheCursor) {
     };
     for (const Fall& fall : {Fall{9, &w.Datum2}, Fall{6, &w.Datum3}, Fall{3, &w.Datum4}, Fall{10, &w.Datum2}}) {
         f.cursor(w.Text1, fall.cursor);
-        w.Text1.click();
+        w.Text1.mouseUp(ui::MouseArgs{ui::kLeftButton, 0, 0, 0});
         for (const ui::Label* l : {&w.Datum2, &w.Datum3, &w.Datum4}) {
             EXPECT_EQ(gelb(*l), l == fall.buchstabe) << fall.cursor;
         }

@@ -36,6 +36,16 @@ TEST(Listen, AnEmptyOrMissingFileShowsOnlyThePlaceholderRow) {
     }
 }
 
+TEST(Listen, AFileThatCannotBeReadIsReportedNotTakenForAnEmptyOne) {
+    Fenster f("2025-05-02T09:05", nullptr);
+    const auto datei = common::appointmentFile(f.fake.dataFolder());
+    std::filesystem::create_directories(datei);  // a folder in the file's place: not readable as a file
+    f.taste(ui::key::F9);
+    EXPECT_TRUE(f.w->Lesefehler);
+    EXPECT_EQ(f.w->Pfad.caption, "Datei nicht lesbar: " + datei.string());
+    EXPECT_EQ(f.w->ListView1.rowCount(), 1u);
+}
+
 TEST(Listen, AllShowsTheIconsTheCountAndTheHeaders) {
     const std::string inhalt = datei({
                                    "2025-05-04\t10:00\tSo\t2Q\t19KW\tAusflug",

@@ -117,8 +117,8 @@ PeriodSelection ZeitraumAuswaehlen(PeriodRows& rows, std::string_view text1, Per
     const auto chosen = common::parseDate(text1);
     const std::string weekday = chosen ? common::formatDdd(*chosen) : std::string();
     const int year = chosen ? common::yearOf(*chosen) : 0;
-    const std::size_t count = rows.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // The size is read anew each row: what runs every 100 rows may shorten the rows.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         if (every100 && i > 0 && i % 100 == 0 && !every100()) {
             result.cancelled = true;
             break;

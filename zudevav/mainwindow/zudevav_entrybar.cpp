@@ -238,12 +238,12 @@ void Zudevav::LabelClear_Click() {
 }
 
 void Zudevav::beispiellisteUmschalten(ui::ComboBox& liste) {
-    buchstabenFarben(kPeriodeBlau, kPeriodeBlau, kPeriodeBlau);
     if (liste.visible) {
         liste.visible = false;
         liste.droppedDown = false;
         return;
     }
+    buchstabenFarben(kPeriodeBlau, kPeriodeBlau, kPeriodeBlau);
     for (ui::ComboBox* c : {&Combo1, &Combo2, &Combo3}) {
         c->visible = false;
         c->droppedDown = false;

@@ -185,11 +185,24 @@ void Zudevav::TermineEinlesen(bool lesen) {
 }
 
 bool Zudevav::zeilenMarkieren(ui::ListView& liste, bool zeitraum) {
-    std::span<ui::ListItem> zeilen;
-    if (liste.rowCount() > 0) {
-        zeilen = std::span<ui::ListItem>(&liste.editRow(0), liste.rowCount());
+    // A list on screen is marked 100 rows at a time: the input let through between two blocks may
+    // change it (a sort, a cut), so each block is taken from the list as it is then.
+    Abgebrochen = false;
+    letzteEingabeMs_ = steadyMs();
+    const common::DateTime now = sys_.clock.now();
+    MarkingResult gesamt;
+    for (std::size_t start = 0; start < liste.rowCount(); start += 100) {
+        if (start > 0 && !eingabeDurchlassen()) {
+            gesamt.complete = false;
+            break;
+        }
+        const std::size_t n = std::min<std::size_t>(100, liste.rowCount() - start);
+        const MarkingResult teil =
+            markRows(std::span<ui::ListItem>(&liste.editRow(start), n), now, Neueingabe, liste.foreColor, false, {});
+        gesamt.upcoming += teil.upcoming;
+        gesamt.birthdayToday = gesamt.birthdayToday || teil.birthdayToday;
     }
-    return markierungAbschliessen(liste, zeilenMarkieren(zeilen, liste.foreColor, false), zeitraum);
+    return markierungAbschliessen(liste, gesamt, zeitraum);
 }
 
 MarkingResult Zudevav::zeilenMarkieren(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel) {
@@ -287,6 +300,9 @@ void Zudevav::ZeitraumAnzeigen() {
             ZeitraumAuswaehlen(alle, text1, *zeitraum, [this] { return eingabeDurchlassen(); });
         kopien.reserve(auswahl.picks.size());
         for (const PeriodPick& pick : auswahl.picks) {
+            if (pick.row >= ListView1.rowCount()) {
+                continue;  // rows removed while input was let through
+            }
             ui::ListItem kopie;
             kopie.setJoined(std::string(ListView1.row(pick.row).joined()));
             if (pick.setsYears) {

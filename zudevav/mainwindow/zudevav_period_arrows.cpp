@@ -122,8 +122,17 @@ void Zudevav::ListenUndEingabeVerbinden() {
     ImageRefresh.onClick = [this] { Auffrischen(); };
 
     Text1.onChange = [this] { Text1_Change(); };
-    Text1.onClick = [this] { Text1_Click(); };
-    Text3.onClick = [this] { Text3_Click(); };
+    // A click into a text box: the mouse button released over it (the cursor stands where it went).
+    Text1.onMouseUp = [this](const ui::MouseArgs& m) {
+        if (m.button == ui::kLeftButton) {
+            Text1_Click();
+        }
+    };
+    Text3.onMouseUp = [this](const ui::MouseArgs& m) {
+        if (m.button == ui::kLeftButton) {
+            Text3_Click();
+        }
+    };
     ImageE1b.onClick = [this] { ImageE1b_Click(); };
     ImageE2b.onClick = [this] { ImageE2b_Click(); };
     ImageEUhrB.onClick = [this] { ImageEUhrB_Click(); };
