@@ -231,6 +231,22 @@ TEST(Listen, EscDuringALongLoadStopsItAndKeepsTheRowsReadSoFar) {
     EXPECT_EQ(f.w->Pfad.caption, "neu eingelesen");
 }
 
+TEST(Listen, InputIsLetThroughAtMostEveryIntervalWhenOneIsSet) {
+    platform::fake::ScriptedEventPump pumpe;
+    int abstand = 0;
+    zudevav::EingabeDurchlass durchlass(pumpe, abstand);
+    for (int i = 0; i < 3; ++i) {
+        durchlass.processEvents();
+    }
+    EXPECT_EQ(pumpe.processEventsCalls, 3u);
+    abstand = 60'000;
+    durchlass.beginnen();
+    for (int i = 0; i < 3; ++i) {
+        durchlass.processEvents();
+    }
+    EXPECT_EQ(pumpe.processEventsCalls, 3u);
+}
+
 TEST(Listen, TheRefreshReadsTheChangedFileIntoTheShownPeriod) {
     Fenster f("2025-05-02T09:05", kFeiertage2025);
     f.taste(ui::key::F10);

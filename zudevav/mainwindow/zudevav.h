@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "zudevav/lists/period_view.h"
+#include "zudevav/mainwindow/eingabe_durchlass.h"
 #include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/uhr.h"
 
@@ -403,13 +404,14 @@ class Zudevav : public ui::Form {
     void BeispielbilderInstallieren();
 
     platform::Services& sys_;
+    // The pump of the long loops (lists, calendar): input at most every eingabeAbstandMs.
+    EingabeDurchlass durchlass_{sys_.events, eingabeAbstandMs};
     BildWerkzeug* bildWerkzeug_;
     UhrGeometrie uhr_;
     int letzteUhrSekunde_ = -1;
     bool geladen_ = false;
     // A list operation runs (its loop lets input through; a key must not start another one).
     bool listenArbeit_ = false;
-    long long letzteEingabeMs_ = 0;
     std::string lesefehler_;
 };
 

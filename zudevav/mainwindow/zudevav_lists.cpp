@@ -1,7 +1,6 @@
 // The appointment lists of the main window: loading the file into ListView1, the row icons and
 // status texts, the period list ListView2 with its captions, the views "Alle" and "Heute", the
 // refresh and the double click on a row.
-#include <chrono>
 #include <span>
 #include <system_error>
 
@@ -35,11 +34,6 @@ class Arbeit {
     bool& flag_;
 };
 
-long long steadyMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 }  // namespace
 
 std::optional<Period> Zudevav::gewaehlterZeitraum() const {
@@ -60,14 +54,7 @@ std::optional<Period> Zudevav::gewaehlterZeitraum() const {
 }
 
 bool Zudevav::eingabeDurchlassen() {
-    if (eingabeAbstandMs > 0) {
-        const long long jetzt = steadyMs();
-        if (jetzt - letzteEingabeMs_ < eingabeAbstandMs) {
-            return !Abgebrochen;
-        }
-        letzteEingabeMs_ = jetzt;
-    }
-    sys_.events.processEvents();
+    durchlass_.processEvents();
     return !Abgebrochen;
 }
 
@@ -135,7 +122,7 @@ void Zudevav::TermineEinlesen(bool lesen) {
     common::LoadOptions optionen;
     optionen.entryYear = common::yearOf(text1Datum ? *text1Datum : now.date);
     optionen.every100Rows = [this](std::size_t) { return eingabeDurchlassen(); };
-    letzteEingabeMs_ = steadyMs();
+    durchlass_.beginnen();
     auto geladen = common::loadAppointmentFile(datei, optionen);
     std::vector<common::AppointmentRecord> zeilen;
     int feiertage = 0;
@@ -188,7 +175,7 @@ bool Zudevav::zeilenMarkieren(ui::ListView& liste, bool zeitraum) {
     // A list on screen is marked 100 rows at a time: the input let through between two blocks may
     // change it (a sort, a cut), so each block is taken from the list as it is then.
     Abgebrochen = false;
-    letzteEingabeMs_ = steadyMs();
+    durchlass_.beginnen();
     const common::DateTime now = sys_.clock.now();
     MarkingResult gesamt;
     for (std::size_t start = 0; start < liste.rowCount(); start += 100) {
@@ -208,7 +195,7 @@ bool Zudevav::zeilenMarkieren(ui::ListView& liste, bool zeitraum) {
 MarkingResult Zudevav::zeilenMarkieren(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel) {
     // Abgebrochen tells whether Esc came during this run, not at some time before it.
     Abgebrochen = false;
-    letzteEingabeMs_ = steadyMs();
+    durchlass_.beginnen();
     return markRows(zeilen, sys_.clock.now(), Neueingabe, textfarbe, parallel, [this] { return eingabeDurchlassen(); });
 }
 
@@ -295,7 +282,7 @@ void Zudevav::ZeitraumAnzeigen() {
         listeSpalten(ListView2, kopf, notiz);
         // 3. The rows of the period, yearly rows moved into Text1's year first.
         ListViewPeriodRows alle(ListView1);
-        letzteEingabeMs_ = steadyMs();
+        durchlass_.beginnen();
         const PeriodSelection auswahl =
             ZeitraumAuswaehlen(alle, text1, *zeitraum, [this] { return eingabeDurchlassen(); });
         kopien.reserve(auswahl.picks.size());

@@ -121,7 +121,7 @@ void Zudevav::KalenderErstellen() {
     KalenderUmgebung umgebung;
     umgebung.titelSetzen = [this](std::string_view t) { caption = std::string(t); };
     umgebung.titelAnhaengen = [this](std::string_view t) { caption += std::string(t); };
-    umgebung.ereignisse = &sys_.events;
+    umgebung.ereignisse = &durchlass_;
     umgebung.abgebrochen = &Abgebrochen;
     umgebung.geburtstagsklang = [this] { PlayClip(6); };
     if (bildWerkzeug_ != nullptr) {
