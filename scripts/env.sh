@@ -1,4 +1,7 @@
 # Environment shared by scripts/run and scripts/test (sourced, not run).
+# ccache finds the objects of another checkout of the same sources.
+CCACHE_BASEDIR=$(pwd)
+export CCACHE_BASEDIR
 # Qt WebEngine refuses to start as root without its sandbox switched off.
 if [ "$(id -u)" -eq 0 ]; then
     export QTWEBENGINE_DISABLE_SANDBOX=1
