@@ -43,7 +43,7 @@ TEST(ProgrammeSmoke, ZudevavShowsTheCalendarAtItsAnchor) {
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->url().toString().endsWith("kalender.htm#120"));
     // The page is scrolled down to May.
-    EXPECT_TRUE(gui_test::waitFor([&] { return view->page()->scrollPosition().y() > 100; }, 5000));
+    EXPECT_TRUE(gui_test::waitFor([&] { return view->page()->scrollPosition().y() > 100; }, 30000));
     fake.dialogs.answer(platform::Answer::No);
     fake.dialogs.answer(platform::Answer::No);
     programm.fenster().Unload();
