@@ -23,12 +23,8 @@ int kalender(cli::Context& ctx) {
     eingaben.heute = ctx.clock.today();
     eingaben.auswahl = eingaben.heute;
     eingaben.mitTerminen = args.options.count("ohne-termine") == 0;
-    if (const auto it = args.options.find("datum"); it != args.options.end()) {
-        const auto parsed = cli::parseDateArg(it->second);
-        if (!parsed) {
-            return ctx.fail("Ungültiges Datum: " + it->second + " (erwartet JJJJ-MM-TT oder TT.MM.JJJJ)");
-        }
-        eingaben.auswahl = *parsed;
+    if (!cli::dateOption(ctx, args, "datum", eingaben.auswahl)) {
+        return 1;
     }
     if (!ctx.ensureFolder()) {
         return 1;

@@ -20,12 +20,8 @@ int liste(cli::Context& ctx) {
     }
     const common::DateTime now = ctx.clock.now();
     common::Date date = now.date;
-    if (const auto it = args.options.find("datum"); it != args.options.end()) {
-        const auto parsed = cli::parseDateArg(it->second);
-        if (!parsed) {
-            return ctx.fail("Ungültiges Datum: " + it->second + " (erwartet JJJJ-MM-TT oder TT.MM.JJJJ)");
-        }
-        date = *parsed;
+    if (!cli::dateOption(ctx, args, "datum", date)) {
+        return 1;
     }
     zudevav::Period period = zudevav::Period::Tag;
     if (const auto it = args.options.find("zeitraum"); it != args.options.end()) {

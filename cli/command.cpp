@@ -56,4 +56,18 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, const std::vector<std
 
 std::optional<common::Date> parseDateArg(const std::string& text) { return common::parseDate(text); }
 
+bool dateOption(const Context& ctx, const ParsedArgs& args, const std::string& name, common::Date& date) {
+    const auto it = args.options.find(name);
+    if (it == args.options.end()) {
+        return true;
+    }
+    const auto parsed = parseDateArg(it->second);
+    if (!parsed) {
+        ctx.fail("Ungültiges Datum: " + it->second + " (erwartet JJJJ-MM-TT oder TT.MM.JJJJ)");
+        return false;
+    }
+    date = *parsed;
+    return true;
+}
+
 }  // namespace cli

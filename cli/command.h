@@ -57,6 +57,10 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, const std::vector<std
 // Reads a date given as "yyyy-mm-dd" or "dd.mm.yyyy".
 std::optional<common::Date> parseDateArg(const std::string& text);
 
+// The date of the option --name into date when given (date stays as it is otherwise); false, with
+// the German error printed, when the option holds no date.
+bool dateOption(const Context& ctx, const ParsedArgs& args, const std::string& name, common::Date& date);
+
 }  // namespace cli
 
 #define ZINDOR_CLI_CONCAT2(a, b) a##b
