@@ -10,9 +10,15 @@
 namespace bench {
 
 std::string appointmentText(std::size_t lines) {
-    static const char* kNotes[] = {"Zahnarzt Dr. Müller, Kontrolle", "Elternabend Schule", "Geburtstag Oma Käthe",
-                                   "Wäsche abholen", "Besprechung mit Jürgen wegen Umzug", "Friseur",
-                                   "Müllabfuhr gelbe Tonne", "Konzert in der Stadthalle", "Kundentermin Büro",
+    static const char* kNotes[] = {"Zahnarzt Dr. Müller, Kontrolle",
+                                   "Elternabend Schule",
+                                   "Geburtstag Oma Käthe",
+                                   "Wäsche abholen",
+                                   "Besprechung mit Jürgen wegen Umzug",
+                                   "Friseur",
+                                   "Müllabfuhr gelbe Tonne",
+                                   "Konzert in der Stadthalle",
+                                   "Kundentermin Büro",
                                    "Zug nach Köln 8:15"};
     std::mt19937 rng(42);
     std::string text;

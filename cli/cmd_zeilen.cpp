@@ -16,8 +16,8 @@ int zeilen(cli::Context& ctx) {
         return ctx.fail("Zu viele Argumente: zindor zeilen [DATEI]");
     }
     const bool named = !args.positional.empty();
-    const std::filesystem::path file = named ? std::filesystem::path(args.positional[0])
-                                             : common::appointmentFile(ctx.folder);
+    const std::filesystem::path file =
+        named ? std::filesystem::path(args.positional[0]) : common::appointmentFile(ctx.folder);
     common::LoadOptions options;
     options.entryYear = common::yearOf(ctx.clock.today());
     const auto loaded = common::loadAppointmentFile(file, options);

@@ -54,7 +54,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, const std::vector<std
     return parsed;
 }
 
-std::optional<common::Date> parseDateArg(const std::string& text) { return common::parseDate(text); }
+std::optional<common::Date> parseDateArg(const std::string& text) {
+    return common::parseDate(text);
+}
 
 bool dateOption(const Context& ctx, const ParsedArgs& args, const std::string& name, common::Date& date) {
     const auto it = args.options.find(name);

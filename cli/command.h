@@ -65,5 +65,7 @@ bool dateOption(const Context& ctx, const ParsedArgs& args, const std::string& n
 
 #define ZINDOR_CLI_CONCAT2(a, b) a##b
 #define ZINDOR_CLI_CONCAT(a, b) ZINDOR_CLI_CONCAT2(a, b)
-#define ZINDOR_COMMAND(name, usage, summary, fn) \
-    static const ::cli::CommandRegistration ZINDOR_CLI_CONCAT(zindorCommand_, __LINE__){name, usage, summary, fn}
+#define ZINDOR_COMMAND(name, usage, summary, fn)                                          \
+    static const ::cli::CommandRegistration ZINDOR_CLI_CONCAT(zindorCommand_, __LINE__) { \
+        name, usage, summary, fn                                                          \
+    }

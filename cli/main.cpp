@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
     if (nowGiven) {
         const auto now = common::parseDateTime(nowArg);
         if (!now) {
-            std::cerr << "zindor: Ungültige Zeitangabe für --jetzt: " << nowArg
-                      << " (erwartet JJJJ-MM-TTTHH:MM)\n";
+            std::cerr << "zindor: Ungültige Zeitangabe für --jetzt: " << nowArg << " (erwartet JJJJ-MM-TTTHH:MM)\n";
             return 1;
         }
         clock = std::make_unique<common::FixedClock>(*now);

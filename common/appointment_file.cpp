@@ -5,9 +5,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <future>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
 #include "common/atomic_file.h"
@@ -187,9 +187,8 @@ LoadResult parseLines(std::string_view text, const LoadOptions& options, bool de
     }
     LoadOptions quiet = options;
     quiet.every100Rows = nullptr;
-    auto second = std::async(std::launch::async, [&] {
-        return parseRange(text.substr(split), quiet, decode, lastLine, stop);
-    });
+    auto second =
+        std::async(std::launch::async, [&] { return parseRange(text.substr(split), quiet, decode, lastLine, stop); });
     LoadResult result = parseRange(text.substr(0, split), options, decode, std::nullopt, stop);
     LoadResult rest = second.get();
     if (result.cancelled) {
@@ -350,7 +349,7 @@ namespace {
 // Hands pieces of text from the composing thread to a writing thread that encodes and writes
 // them, so composing and writing a large file overlap. At most kMaxQueued pieces wait.
 class ChunkPipe {
-public:
+  public:
     explicit ChunkPipe(AtomicFileWriter& file) : file_(file), writer_([this] { run(); }) {}
     ~ChunkPipe() { finish(); }
 
@@ -372,7 +371,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr std::size_t kMaxQueued = 8;
 
     void run() {

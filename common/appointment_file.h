@@ -24,7 +24,7 @@ namespace common {
 // Reads lines in file order into records. Holds the line read before, so consecutive duplicates
 // are dropped, and counts the holidays ("#" lines) of the entry bar's year.
 class LineReader {
-public:
+  public:
     // entryYear: the year of the entry bar's date; yearly entries ("*" notes) are moved into it.
     explicit LineReader(int entryYear) : entryYear_(entryYear) {}
 
@@ -33,7 +33,7 @@ public:
 
     int holidayCount() const { return holidayCount_; }
 
-private:
+  private:
     int entryYear_;
     std::string previous_;
     bool havePrevious_ = false;
@@ -73,14 +73,14 @@ bool appendWrittenLine(const AppointmentRecord& row, std::string& out);
 // lines; only when a hash matches is the earlier line's text asked for and compared, so a save
 // stays linear in the number of lines.
 class DuplicateFilter {
-public:
+  public:
     void reserve(std::size_t lines);
     // Records the line and returns true when no earlier line equals it; earlier(n) gives the text
     // of line n.
     bool insert(std::string_view line, const std::function<std::string(std::uint32_t)>& earlier);
     std::size_t size() const { return hashes_.size(); }
 
-private:
+  private:
     void grow();
 
     struct Slot {
@@ -96,7 +96,7 @@ private:
 // Writes the rows in order: each line with CR LF, dropping a line that equals (ignoring case) a
 // line already written in this save.
 class LineWriter {
-public:
+  public:
     void reserve(std::size_t lines);
     // Adds the row; returns whether its line was written.
     bool add(const AppointmentRecord& row);
@@ -104,7 +104,7 @@ public:
     std::string takeText() { return std::move(text_); }
     std::size_t count() const { return lineStart_.size(); }
 
-private:
+  private:
     DuplicateFilter filter_;
     std::vector<std::size_t> lineStart_;
     std::string text_;

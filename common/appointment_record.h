@@ -19,7 +19,7 @@
 namespace common {
 
 class AppointmentRecord {
-public:
+  public:
     static constexpr std::size_t kCells = 10;
     enum Cell : std::size_t {
         kDate = 0,
@@ -71,7 +71,7 @@ public:
     // Approximate heap and object bytes of the record (for memory figures).
     std::size_t memoryBytes() const { return sizeof(*this) + joined_.capacity(); }
 
-private:
+  private:
     // Byte range of a cell inside joined_.
     std::pair<std::size_t, std::size_t> range(std::size_t index) const;
 

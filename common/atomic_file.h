@@ -14,7 +14,7 @@ namespace common {
 // Writes a file in pieces into a temporary file beside it; commit() renames it over the file.
 // Without a successful commit the temporary file is removed and the old file stays as it was.
 class AtomicFileWriter {
-public:
+  public:
     explicit AtomicFileWriter(std::filesystem::path path);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -23,7 +23,7 @@ public:
     Status write(std::string_view bytes);
     Status commit();
 
-private:
+  private:
     Status fail(const std::string& reason);
 
     std::filesystem::path path_;

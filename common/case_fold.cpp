@@ -74,7 +74,9 @@ std::string mapChars(std::string_view s, Map map) {
 
 }  // namespace
 
-std::string toLower(std::string_view s) { return mapChars(s, toLowerChar); }
+std::string toLower(std::string_view s) {
+    return mapChars(s, toLowerChar);
+}
 
 void toLowerInto(std::string_view s, std::string& out) {
     // ASCII text (most of an appointment line) is folded in place through a pointer; the first
@@ -108,9 +110,13 @@ void toLowerInto(std::string_view s, std::string& out) {
         }
     }
 }
-std::string toUpper(std::string_view s) { return mapChars(s, toUpperChar); }
+std::string toUpper(std::string_view s) {
+    return mapChars(s, toUpperChar);
+}
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b) { return toLower(a) == toLower(b); }
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return toLower(a) == toLower(b);
+}
 
 std::size_t findIgnoreCase(std::string_view s, std::string_view needle, std::size_t start) {
     // Folding keeps every character's byte length (all mapped pairs have equal UTF-8 lengths), so

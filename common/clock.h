@@ -9,7 +9,7 @@
 namespace common {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // The local date and time of day, to the second.
     virtual DateTime now() const = 0;
@@ -18,13 +18,13 @@ public:
 
 // The machine's local time.
 class SystemClock final : public Clock {
-public:
+  public:
     DateTime now() const override;
 };
 
 // A clock that stands still until it is set or advanced.
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime now) : now_(now) {}
     // "YYYY-MM-DDTHH:NN[:SS]"; throws std::invalid_argument on a malformed text (tests only).
     explicit FixedClock(std::string_view text);
@@ -32,7 +32,7 @@ public:
     void set(DateTime now) { now_ = now; }
     void advance(std::chrono::seconds by);
 
-private:
+  private:
     DateTime now_;
 };
 

@@ -78,10 +78,11 @@ void encodeAppend(std::string_view utf8Text, std::string& out) {
         }
         // Latin-1 letters (umlauts, ß) are two-byte sequences starting C2 or C3: one byte each.
         const auto b = static_cast<unsigned char>(utf8Text[pos]);
-        if ((b == 0xC3 || (b == 0xC2 && pos + 1 < utf8Text.size() &&
-                           static_cast<unsigned char>(utf8Text[pos + 1]) >= 0xA0)) &&
+        if ((b == 0xC3 ||
+             (b == 0xC2 && pos + 1 < utf8Text.size() && static_cast<unsigned char>(utf8Text[pos + 1]) >= 0xA0)) &&
             pos + 1 < utf8Text.size() && (static_cast<unsigned char>(utf8Text[pos + 1]) & 0xC0) == 0x80) {
-            out.push_back(static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(utf8Text[pos + 1]) & 0x3F)));
+            out.push_back(
+                static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(utf8Text[pos + 1]) & 0x3F)));
             pos += 2;
             continue;
         }

@@ -16,6 +16,8 @@ std::filesystem::path ensureDataFolder(const std::filesystem::path& programFolde
 std::string withTrailingSlash(const std::filesystem::path& folder);
 
 // The appointment file of a data folder.
-inline std::filesystem::path appointmentFile(const std::filesystem::path& folder) { return folder / "zindor.txt"; }
+inline std::filesystem::path appointmentFile(const std::filesystem::path& folder) {
+    return folder / "zindor.txt";
+}
 
 }  // namespace common

@@ -39,10 +39,18 @@ std::string twoDigits(int v) {
 
 }  // namespace
 
-const std::string& weekdayShortName(int weekday0) { return kDdd.at(static_cast<std::size_t>(weekday0)); }
-const std::string& weekdayLongName(int weekday0) { return kDddd.at(static_cast<std::size_t>(weekday0)); }
-const std::string& monthLongName(int month) { return kMmmm.at(static_cast<std::size_t>(month - 1)); }
-const std::string& monthShortName(int month) { return kMmm.at(static_cast<std::size_t>(month - 1)); }
+const std::string& weekdayShortName(int weekday0) {
+    return kDdd.at(static_cast<std::size_t>(weekday0));
+}
+const std::string& weekdayLongName(int weekday0) {
+    return kDddd.at(static_cast<std::size_t>(weekday0));
+}
+const std::string& monthLongName(int month) {
+    return kMmmm.at(static_cast<std::size_t>(month - 1));
+}
+const std::string& monthShortName(int month) {
+    return kMmm.at(static_cast<std::size_t>(month - 1));
+}
 
 std::string formatYmd(const Date& d) {
     std::string s;
@@ -66,10 +74,18 @@ std::string formatDdMmYyyy(const Date& d) {
     return s;
 }
 
-std::string formatDdd(const Date& d) { return weekdayShortName(weekdayIndex(d)); }
-std::string formatDddd(const Date& d) { return weekdayLongName(weekdayIndex(d)); }
-std::string formatMmmm(const Date& d) { return monthLongName(monthOf(d)); }
-std::string formatMmm(const Date& d) { return monthShortName(monthOf(d)); }
+std::string formatDdd(const Date& d) {
+    return weekdayShortName(weekdayIndex(d));
+}
+std::string formatDddd(const Date& d) {
+    return weekdayLongName(weekdayIndex(d));
+}
+std::string formatMmmm(const Date& d) {
+    return monthLongName(monthOf(d));
+}
+std::string formatMmm(const Date& d) {
+    return monthShortName(monthOf(d));
+}
 
 std::string formatLongDate(const Date& d) {
     return formatDddd(d) + ", " + std::to_string(dayOf(d)) + ". " + formatMmmm(d) + " " + std::to_string(yearOf(d));
@@ -83,6 +99,8 @@ std::string formatHhNn(const Time& t) {
     appendPadded(s, t.minute, 2);
     return s;
 }
-std::string formatHhNnSs(const Time& t) { return formatHhNn(t) + ":" + twoDigits(t.second); }
+std::string formatHhNnSs(const Time& t) {
+    return formatHhNn(t) + ":" + twoDigits(t.second);
+}
 
 }  // namespace common

@@ -37,7 +37,9 @@ int dinWeek(const Date& d) {
     return (dayOfYear(thursday) - 1) / 7 + 1;
 }
 
-long long diffDays(const Date& a, const Date& b) { return serialOf(b) - serialOf(a); }
+long long diffDays(const Date& a, const Date& b) {
+    return serialOf(b) - serialOf(a);
+}
 
 long long diffMinutes(const Time& a, const Time& b) {
     return (b.hour * 60 + b.minute) - (a.hour * 60 + a.minute);
@@ -47,7 +49,9 @@ long long diffMonths(const Date& a, const Date& b) {
     return 12LL * (yearOf(b) - yearOf(a)) + (monthOf(b) - monthOf(a));
 }
 
-long long diffYears(const Date& a, const Date& b) { return yearOf(b) - yearOf(a); }
+long long diffYears(const Date& a, const Date& b) {
+    return yearOf(b) - yearOf(a);
+}
 
 long long diffSundayWeeks(const Date& a, const Date& b) {
     // 1970-01-04 was a Sunday: serial 3. Count the Sundays up to each date and subtract.
@@ -55,9 +59,13 @@ long long diffSundayWeeks(const Date& a, const Date& b) {
     return sundaysUpTo(b) - sundaysUpTo(a);
 }
 
-Date addDays(const Date& d, long long days) { return dateFromSerial(serialOf(d) + days); }
+Date addDays(const Date& d, long long days) {
+    return dateFromSerial(serialOf(d) + days);
+}
 
-bool isLeapYear(int year) { return std::chrono::year{year}.is_leap(); }
+bool isLeapYear(int year) {
+    return std::chrono::year{year}.is_leap();
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -75,6 +83,8 @@ Date addMonths(const Date& d, long long months) {
     return makeDate(year, month, day);
 }
 
-Date addYears(const Date& d, long long years) { return addMonths(d, years * 12); }
+Date addYears(const Date& d, long long years) {
+    return addMonths(d, years * 12);
+}
 
 }  // namespace common

@@ -8,11 +8,15 @@ namespace common {
 // 0 = Sunday .. 6 = Saturday.
 int weekdayIndex(const Date& d);
 // "w": 1 = Sunday .. 7 = Saturday.
-inline int weekdayNumber(const Date& d) { return weekdayIndex(d) + 1; }
+inline int weekdayNumber(const Date& d) {
+    return weekdayIndex(d) + 1;
+}
 // "y": 1 (1 January) to 366.
 int dayOfYear(const Date& d);
 // "q": 1 + (month - 1) div 3.
-inline int quarterOf(const Date& d) { return 1 + (monthOf(d) - 1) / 3; }
+inline int quarterOf(const Date& d) {
+    return 1 + (monthOf(d) - 1) / 3;
+}
 
 // "ww": weeks begin on Sunday and week 1 holds 1 January:
 // week = (dayOfYear - 1 + weekday of 1 January) div 7 + 1. 2000-01-02 (a Sunday) is week 2,

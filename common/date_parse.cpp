@@ -18,7 +18,9 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads 1..maxDigits digits at pos; the number of digits read goes to count.
 std::optional<int> readNumber(std::string_view s, std::size_t& pos, int maxDigits, int& count) {

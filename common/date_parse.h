@@ -26,6 +26,8 @@ double leadingNumber(std::string_view text);
 
 // The test that tells a dated line from a weekly timer: the field begins with a number whose
 // value is not 0.
-inline bool beginsWithNumber(std::string_view text) { return leadingNumber(text) != 0.0; }
+inline bool beginsWithNumber(std::string_view text) {
+    return leadingNumber(text) != 0.0;
+}
 
 }  // namespace common

@@ -35,12 +35,22 @@ inline Date makeDate(int year, int month, int day) {
                 std::chrono::day{static_cast<unsigned>(day)}};
 }
 
-inline int yearOf(const Date& d) { return static_cast<int>(d.year()); }
-inline int monthOf(const Date& d) { return static_cast<int>(static_cast<unsigned>(d.month())); }
-inline int dayOf(const Date& d) { return static_cast<int>(static_cast<unsigned>(d.day())); }
+inline int yearOf(const Date& d) {
+    return static_cast<int>(d.year());
+}
+inline int monthOf(const Date& d) {
+    return static_cast<int>(static_cast<unsigned>(d.month()));
+}
+inline int dayOf(const Date& d) {
+    return static_cast<int>(static_cast<unsigned>(d.day()));
+}
 
 // Days since 1970-01-01 (negative before); the serial number used for date arithmetic.
-inline long long serialOf(const Date& d) { return std::chrono::sys_days{d}.time_since_epoch().count(); }
-inline Date dateFromSerial(long long days) { return Date{std::chrono::sys_days{std::chrono::days{days}}}; }
+inline long long serialOf(const Date& d) {
+    return std::chrono::sys_days{d}.time_since_epoch().count();
+}
+inline Date dateFromSerial(long long days) {
+    return Date{std::chrono::sys_days{std::chrono::days{days}}};
+}
 
 }  // namespace common

@@ -8,7 +8,7 @@ namespace common {
 
 // Success, or the reason of a failure.
 class Status {
-public:
+  public:
     Status() = default;
     static Status failure(std::string message) {
         Status s;
@@ -20,7 +20,7 @@ public:
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     std::string error_;
     bool failed_ = false;
 };
@@ -28,8 +28,8 @@ private:
 // A value, or the reason why there is none.
 template <typename T>
 class Result {
-public:
-    Result(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  public:
+    Result(T value) : value_(std::move(value)) {}            // NOLINT(google-explicit-constructor)
     Result(Status failure) : status_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -42,7 +42,7 @@ public:
     const std::string& error() const { return status_.error(); }
     Status status() const { return ok() ? Status{} : status_; }
 
-private:
+  private:
     std::optional<T> value_;
     Status status_;
 };

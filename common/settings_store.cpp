@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
-#include <unordered_map>
 
 #include "common/atomic_file.h"
 #include "common/case_fold.h"
@@ -183,7 +182,9 @@ fs::path SettingsStore::defaultFolder() {
     return fs::path(home != nullptr ? home : ".") / ".config" / "zindor";
 }
 
-fs::path SettingsStore::fileOf(std::string_view app) const { return folder_ / (fileSafe(app) + ".ini"); }
+fs::path SettingsStore::fileOf(std::string_view app) const {
+    return folder_ / (fileSafe(app) + ".ini");
+}
 
 const SettingsStore::Sections& SettingsStore::load(std::string_view app) const {
     Cached& c = cache_[toLower(app)];

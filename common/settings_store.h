@@ -18,7 +18,7 @@
 namespace common {
 
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(std::filesystem::path folder);
 
     // $XDG_CONFIG_HOME/zindor, or ~/.config/zindor when the variable is unset or empty.
@@ -32,8 +32,7 @@ public:
 
     // The value read with the leading-number rule ("12abc" is 12, "abc" is 0), or fallback when the
     // key does not exist.
-    double getNumber(std::string_view app, std::string_view section, std::string_view key,
-                     double fallback = 0) const;
+    double getNumber(std::string_view app, std::string_view section, std::string_view key, double fallback = 0) const;
     // getNumber rounded to the nearest whole number.
     long long getInt(std::string_view app, std::string_view section, std::string_view key,
                      long long fallback = 0) const;
@@ -58,7 +57,7 @@ public:
     };
     using Sections = std::vector<Section>;
 
-private:
+  private:
     struct Cached {
         Sections sections;
         long long mtimeNs = -1;

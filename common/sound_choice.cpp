@@ -9,10 +9,10 @@ namespace common {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kCalendarClips{"suchen", "speichern", "einblenden", "ausblenden", "beenden",
-                                                         "geburtstag", "hoch", "tief", "wecken"};
-constexpr std::array<std::string_view, 9> kCalendarHints{"Suchen", "Speichern", "Einblenden", "Ausblenden", "Beenden",
-                                                         "Geburtstag", "Hoch", "Tief", "Wecken"};
+constexpr std::array<std::string_view, 9> kCalendarClips{
+    "suchen", "speichern", "einblenden", "ausblenden", "beenden", "geburtstag", "hoch", "tief", "wecken"};
+constexpr std::array<std::string_view, 9> kCalendarHints{
+    "Suchen", "Speichern", "Einblenden", "Ausblenden", "Beenden", "Geburtstag", "Hoch", "Tief", "Wecken"};
 
 // Steps shared by the calendar and the alarm program: the alarm melody from "Weckmusik" when it
 // names an existing file, else the built-in clip. A melody file that has gone plays the built-in

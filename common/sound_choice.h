@@ -21,7 +21,7 @@ struct SoundRequest {
     enum class Kind { None, Clip, File };
     Kind kind = Kind::None;
     SoundProgram program = SoundProgram::Zudevav;
-    std::string clip;             // Clip: the built-in clip's name; File: the clip played when the file cannot be
+    std::string clip;            // Clip: the built-in clip's name; File: the clip played when the file cannot be
     std::filesystem::path file;  // File: the wave file to play
     bool operator==(const SoundRequest&) const = default;
 };

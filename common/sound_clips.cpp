@@ -18,11 +18,33 @@ constexpr double kRate = kClipSampleRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // Frequency of a note by its MIDI number (69 = A 440 Hz).
-double note(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double note(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // Note numbers used by the tunes below.
-enum : int { G3 = 55, A3 = 57, C4 = 60, E4 = 64, F4 = 65, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76,
-             F5 = 77, G5 = 79, A5 = 81, B5 = 83, C6 = 84, D6 = 86, E6 = 88, G6 = 91, F3 = 53, C3 = 48 };
+enum : int {
+    G3 = 55,
+    A3 = 57,
+    C4 = 60,
+    E4 = 64,
+    F4 = 65,
+    G4 = 67,
+    A4 = 69,
+    C5 = 72,
+    D5 = 74,
+    E5 = 76,
+    F5 = 77,
+    G5 = 79,
+    A5 = 81,
+    B5 = 83,
+    C6 = 84,
+    D6 = 86,
+    E6 = 88,
+    G6 = 91,
+    F3 = 53,
+    C3 = 48
+};
 
 enum class Voice {
     Bell,     // struck chime: inharmonic partials, long ring
@@ -32,15 +54,15 @@ enum class Voice {
 
 // A mono mix buffer of floating-point samples.
 class Mix {
-public:
+  public:
     explicit Mix(double seconds) : samples_(static_cast<std::size_t>(seconds * kRate), 0.0f) {}
 
     void tone(double start, double length, double freq, Voice voice, double gain) {
         struct Partial {
             double ratio, amp, decay;  // decay: 1/seconds
         };
-        static const std::vector<Partial> bell{{1.0, 1.0, 1.6}, {2.0, 0.5, 2.4}, {2.76, 0.35, 3.2},
-                                               {5.4, 0.18, 5.0}, {8.93, 0.08, 8.0}};
+        static const std::vector<Partial> bell{
+            {1.0, 1.0, 1.6}, {2.0, 0.5, 2.4}, {2.76, 0.35, 3.2}, {5.4, 0.18, 5.0}, {8.93, 0.08, 8.0}};
         static const std::vector<Partial> marimba{{1.0, 1.0, 5.0}, {3.93, 0.3, 14.0}, {9.2, 0.08, 30.0}};
         static const std::vector<Partial> soft{{1.0, 1.0, 0.0}, {2.0, 0.2, 0.0}, {3.0, 0.06, 0.0}};
         const auto& partials = voice == Voice::Bell ? bell : voice == Voice::Marimba ? marimba : soft;
@@ -72,8 +94,7 @@ public:
             const double freq = from * std::pow(to / from, x);
             phase += kTwoPi * freq / kRate;
             const double env = (fadeIn ? x : 1.0 - x) * std::min(1.0, (1.0 - x) * 20.0) * std::min(1.0, x * 40.0);
-            samples_[first + i] +=
-                static_cast<float>(gain * env * (std::sin(phase) + 0.25 * std::sin(2 * phase)));
+            samples_[first + i] += static_cast<float>(gain * env * (std::sin(phase) + 0.25 * std::sin(2 * phase)));
         }
     }
 
@@ -107,7 +128,7 @@ public:
         return makeWav(out, kClipSampleRate);
     }
 
-private:
+  private:
     std::vector<float> samples_;
 };
 
@@ -181,8 +202,7 @@ std::string makeClip(std::string_view name) {
     }
     if (name == "geburtstag") {  // festive fanfare
         Mix mix(1.9);
-        melody(mix, 0.0, 0.12, {{G4, 1}, {C5, 1}, {E5, 1}, {G5, 2}, {E5, 1}, {G5, 1}, {C6, 5}}, Voice::Bell, 0.5,
-               1.8);
+        melody(mix, 0.0, 0.12, {{G4, 1}, {C5, 1}, {E5, 1}, {G5, 2}, {E5, 1}, {G5, 1}, {C6, 5}}, Voice::Bell, 0.5, 1.8);
         melody(mix, 0.0, 0.12, {{C4, 6}, {E4, 6}}, Voice::Soft, 0.15, 0.95);
         mix.echo();
         return mix.wav();
@@ -219,11 +239,11 @@ std::string makeClip(std::string_view name) {
 }  // namespace
 
 const std::vector<std::string>& clipNames(SoundProgram program) {
-    static const std::vector<std::string> zudevav{"suchen", "speichern", "einblenden", "ausblenden", "beenden",
-                                                  "geburtstag", "hoch", "tief", "wecken"};
+    static const std::vector<std::string> zudevav{"suchen",     "speichern", "einblenden", "ausblenden", "beenden",
+                                                  "geburtstag", "hoch",      "tief",       "wecken"};
     static const std::vector<std::string> pendix{"wecken", "ausblenden"};
-    static const std::vector<std::string> skribora{"blubb", "standard", "speichern", "abgebrochen", "ausblenden",
-                                                   "einblenden"};
+    static const std::vector<std::string> skribora{"blubb",       "standard",   "speichern",
+                                                   "abgebrochen", "ausblenden", "einblenden"};
     switch (program) {
         case SoundProgram::Pendix:
             return pendix;

@@ -62,7 +62,9 @@ std::size_t charIndex(std::string_view s, std::size_t byteOffset) {
     return count;
 }
 
-std::string_view left(std::string_view s, std::size_t n) { return s.substr(0, byteOffset(s, n)); }
+std::string_view left(std::string_view s, std::size_t n) {
+    return s.substr(0, byteOffset(s, n));
+}
 
 std::string_view right(std::string_view s, std::size_t n) {
     const std::size_t len = length(s);

@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
         } else {
             const std::size_t size = rng() % 64;
             for (std::size_t i = 0; i < size; ++i) {
-                input.push_back(static_cast<char>(rng() % 2 ? "+-0123456789TWMJQ.:#*{} \tabcdefghMoDiFrSa"[rng() % 41]
-                                                            : rng()));
+                input.push_back(
+                    static_cast<char>(rng() % 2 ? "+-0123456789TWMJQ.:#*{} \tabcdefghMoDiFrSa"[rng() % 41] : rng()));
             }
         }
         feed(input);

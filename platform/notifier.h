@@ -6,7 +6,7 @@
 namespace platform {
 
 class Notifier {
-public:
+  public:
     virtual ~Notifier() = default;
     virtual void notify(const std::string& title, const std::string& text) = 0;
 };

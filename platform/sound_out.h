@@ -10,7 +10,7 @@
 namespace platform {
 
 class SoundOut {
-public:
+  public:
     virtual ~SoundOut() = default;
     // Starts the sound and returns at once. Kind::None stops nothing and plays nothing.
     virtual void play(const common::SoundRequest& request) = 0;
@@ -28,6 +28,8 @@ inline void PlayClip(SoundOut& out, const common::SettingsStore& settings, commo
 }
 
 // StopSound.
-inline void StopSound(SoundOut& out) { out.stop(); }
+inline void StopSound(SoundOut& out) {
+    out.stop();
+}
 
 }  // namespace platform

@@ -44,8 +44,11 @@ fs::path useSymbolFonts(const fs::path& runtimeFolder, const fs::path& fontFolde
     const std::string config =
         "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
         "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
-        "  <dir>" + common::htmlEscape(fonts.string()) + "</dir>\n"
-        "  <cachedir>" + common::htmlEscape((base / "cache").string()) + "</cachedir>\n</fontconfig>\n";
+        "  <dir>" +
+        common::htmlEscape(fonts.string()) +
+        "</dir>\n"
+        "  <cachedir>" +
+        common::htmlEscape((base / "cache").string()) + "</cachedir>\n</fontconfig>\n";
     const fs::path file = base / "fonts.conf";
     if (!common::writeFileAtomic(file, config)) {
         return {};

@@ -5,8 +5,8 @@
 
 #include "common/version.h"
 #include "platform/qt/qt_services.h"
-#include "platform/symbol_fonts.h"
 #include "platform/qt/qt_sound_out.h"
+#include "platform/symbol_fonts.h"
 #include "ui/qt/web/web_viewer.h"
 #include "zudevav/calendar/qt/qt_bild_werkzeug.h"
 #include "zudevav/mainwindow/qt/zudevav_programm.h"

@@ -44,8 +44,8 @@ void DbusNotifier::notify(const std::string& title, const std::string& text) {
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(2)));  // critical: stays up
     hints.insert(QStringLiteral("category"), QStringLiteral("x-zindor.reminder"));
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << appName_ << static_cast<uint>(0) << icon_ << QString::fromStdString(title) << body << QStringList{}
-         << hints << static_cast<int>(-1);
+    call << appName_ << static_cast<uint>(0) << icon_ << QString::fromStdString(title) << body << QStringList{} << hints
+         << static_cast<int>(-1);
     bus.asyncCall(call);
 }
 

@@ -10,12 +10,12 @@
 namespace pendix {
 
 class DbusNotifier final : public platform::Notifier {
-public:
+  public:
     // appName: the name the desktop shows as the sender; icon: a theme icon name or a file path.
     DbusNotifier(QString appName, QString icon);
     void notify(const std::string& title, const std::string& text) override;
 
-private:
+  private:
     bool bodyMarkup();
 
     QString appName_;

@@ -1,10 +1,10 @@
 #include "alarm/qt/session_end.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace pendix {
 
@@ -36,7 +36,9 @@ SessionEnd::SessionEnd(std::function<void()> handler) : handler_(std::move(handl
     }
 }
 
-SessionEnd::~SessionEnd() { ::signal(SIGTERM, SIG_DFL); }
+SessionEnd::~SessionEnd() {
+    ::signal(SIGTERM, SIG_DFL);
+}
 
 void SessionEnd::fire() {
     if (fired_) {

@@ -10,11 +10,11 @@
 namespace pendix {
 
 class SessionEnd final : public QObject {
-public:
+  public:
     explicit SessionEnd(std::function<void()> handler);
     ~SessionEnd() override;
 
-private:
+  private:
     void fire();
 
     std::function<void()> handler_;

@@ -9,7 +9,7 @@
 namespace pendix {
 
 class ShiftedClock final : public common::Clock {
-public:
+  public:
     explicit ShiftedClock(common::DateTime start) : start_(start), began_(std::chrono::steady_clock::now()) {}
     common::DateTime now() const override {
         const auto elapsed =
@@ -17,7 +17,7 @@ public:
         return addSeconds(start_, elapsed.count());
     }
 
-private:
+  private:
     common::DateTime start_;
     std::chrono::steady_clock::time_point began_;
 };

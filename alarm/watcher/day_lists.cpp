@@ -12,7 +12,9 @@ namespace pendix {
 
 namespace {
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Whether text, lower-cased, contains the lower-case ASCII needle. Windows-1252 letters beyond ASCII
 // never lower-case into ASCII, so comparing the raw bytes this way equals the system's lower-case test.
@@ -45,7 +47,9 @@ bool hasYearlyMarker(std::string_view line) {
     return false;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Whether the first field reads as the day whose "yyyy-mm-dd" is ymd. The usual form is compared
 // directly; other date forms ("2.5.2025") go through the date reader.
@@ -156,8 +160,8 @@ void DayListCollector::feed(std::string_view line) {
             if (yearly < 0) {
                 yearly = hasYearlyMarker(line) ? 1 : 0;
             }
-            belongs = (yearly == 1 && line.find(day.md) != std::string_view::npos) ||
-                      fieldIsDay(first, day.ymd, day.date);
+            belongs =
+                (yearly == 1 && line.find(day.md) != std::string_view::npos) || fieldIsDay(first, day.ymd, day.date);
         }
         if (belongs) {
             addRow(line, day);

@@ -45,7 +45,7 @@ struct DayLists {
 // lines with an empty note are skipped. A list without rows gets the "keine Einträge" row. The rows
 // are in file order.
 class DayListCollector {
-public:
+  public:
     explicit DayListCollector(const common::Date& today);
     // The line stays valid until the next call, or until keepPrevious() when it is called.
     void feed(std::string_view line);
@@ -53,7 +53,7 @@ public:
     void keepPrevious();
     DayLists finish();
 
-private:
+  private:
     struct Day {
         common::Date date;
         std::string ymd;      // "2025-05-02"

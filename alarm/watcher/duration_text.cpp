@@ -11,7 +11,9 @@ namespace {
 
 constexpr long long kDay = 86400;
 
-long long hourNumber(const common::DateTime& t) { return common::serialOf(t.date) * 24 + t.time.hour; }
+long long hourNumber(const common::DateTime& t) {
+    return common::serialOf(t.date) * 24 + t.time.hour;
+}
 
 }  // namespace
 
@@ -23,9 +25,9 @@ common::DateTime addSeconds(const common::DateTime& t, long long seconds) {
         total += kDay;
         --days;
     }
-    return common::DateTime{common::addDays(t.date, days),
-                            common::Time{static_cast<int>(total / 3600), static_cast<int>(total / 60 % 60),
-                                         static_cast<int>(total % 60)}};
+    return common::DateTime{
+        common::addDays(t.date, days),
+        common::Time{static_cast<int>(total / 3600), static_cast<int>(total / 60 % 60), static_cast<int>(total % 60)}};
 }
 
 std::string Zeit_SekUmrechnung(long long seconds, const common::DateTime& now) {
@@ -33,9 +35,8 @@ std::string Zeit_SekUmrechnung(long long seconds, const common::DateTime& now) {
     if (ofDay < 0) {
         ofDay += kDay;
     }
-    const std::string t = common::formatHhNnSs(common::Time{static_cast<int>(ofDay / 3600),
-                                                            static_cast<int>(ofDay / 60 % 60),
-                                                            static_cast<int>(ofDay % 60)});
+    const std::string t = common::formatHhNnSs(
+        common::Time{static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60), static_cast<int>(ofDay % 60)});
     if (std::llabs(seconds) <= kDay) {
         return t;
     }

@@ -1,9 +1,9 @@
 #include "alarm/watcher/line_stream.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace pendix {
@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 
 class Fd {
-public:
+  public:
     explicit Fd(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
     ~Fd() {
         if (fd_ >= 0) {
@@ -24,7 +24,7 @@ public:
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -37,8 +37,8 @@ bool forEachFileLine(const std::filesystem::path& file, const std::function<void
         return false;
     }
     std::vector<char> buffer(kPiece);
-    std::size_t have = 0;      // bytes in the buffer not yet handed out
-    bool skipLf = false;       // the last piece ended with CR: an LF that follows belongs to it
+    std::size_t have = 0;  // bytes in the buffer not yet handed out
+    bool skipLf = false;   // the last piece ended with CR: an LF that follows belongs to it
     for (;;) {
         if (have == buffer.size()) {
             buffer.resize(buffer.size() * 2);  // a line longer than the buffer

@@ -22,8 +22,7 @@ std::string formatStamp(const common::DateTime& t) {
 // Goes through one sorted list: check marks for past rows, upcoming lines for the others, the first
 // of them becomes the next appointment when none was found yet. Returns the index of that row.
 int scanList(std::vector<ListRow>& rows, const common::DateTime& now, bool feiertageMelden, NextAppointment& next) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const ListRow& a, const ListRow& b) { return a.time() < b.time(); });
+    std::stable_sort(rows.begin(), rows.end(), [](const ListRow& a, const ListRow& b) { return a.time() < b.time(); });
     int found = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ListRow& row = rows[i];
@@ -105,6 +104,8 @@ std::string reminderText(int lead, std::string_view upcoming) {
     return "In " + std::to_string(lead) + " Minunten...\n" + shown + "\n\n\nVorweckzeiten: -60,-30,-15 Minuten";
 }
 
-std::string reminderTitle() { return std::string(kProduktName) + " - Erinnerung"; }
+std::string reminderTitle() {
+    return std::string(kProduktName) + " - Erinnerung";
+}
 
 }  // namespace pendix

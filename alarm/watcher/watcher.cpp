@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "alarm/watcher/names.h"
 #include "alarm/watcher/line_stream.h"
+#include "alarm/watcher/names.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/file_exists.h"
@@ -57,7 +57,9 @@ std::string formatDddDate(const common::DateTime& t, bool withSeconds) {
 Watcher::Watcher(common::SettingsStore& settings, fs::path dataFolder, fs::path programFolder)
     : settings_(settings), dataFolder_(std::move(dataFolder)), programFolder_(std::move(programFolder)) {}
 
-fs::path Watcher::Folder_Zindor() const { return isFolder(dataFolder_) ? dataFolder_ : programFolder_; }
+fs::path Watcher::Folder_Zindor() const {
+    return isFolder(dataFolder_) ? dataFolder_ : programFolder_;
+}
 
 bool Watcher::feiertageMelden() const {
     return settings_.getInt(kAppProduktName, kSettingOrdner, "Feiertagemelden", 1) != 0;

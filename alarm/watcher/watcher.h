@@ -18,19 +18,19 @@
 namespace pendix {
 
 class Watcher {
-public:
+  public:
     // dataFolder: the shared data folder; programFolder: the folder of the program's own file, used
     // when the data folder (or its appointment file) does not exist.
     Watcher(common::SettingsStore& settings, std::filesystem::path dataFolder, std::filesystem::path programFolder);
 
     struct Tick {
-        bool newSecond = false;      // the clock text changed (the rest of a tick runs once a second)
-        bool minuteStep = false;     // the once-a-minute work ran
-        bool fileChanged = false;    // the file was read anew after its time changed (check shortcuts)
-        bool fileMissing = false;    // the appointment file is missing; the "Datei fehlt. " row is shown
-        bool newDay = false;         // the date text changed
-        bool rebuilt = false;        // the lists were built anew (show the today view)
-        std::optional<int> lead;     // an alarm is due: 60, 30, 15 or 0 minutes before the next appointment
+        bool newSecond = false;    // the clock text changed (the rest of a tick runs once a second)
+        bool minuteStep = false;   // the once-a-minute work ran
+        bool fileChanged = false;  // the file was read anew after its time changed (check shortcuts)
+        bool fileMissing = false;  // the appointment file is missing; the "Datei fehlt. " row is shown
+        bool newDay = false;       // the date text changed
+        bool rebuilt = false;      // the lists were built anew (show the today view)
+        std::optional<int> lead;   // an alarm is due: 60, 30, 15 or 0 minutes before the next appointment
     };
 
     // One timer tick at now. tomorrowShown: the tomorrow view is on screen (it is rebuilt, which
@@ -64,7 +64,7 @@ public:
     const std::string& listTooltip() const { return listTooltip_; }
     std::optional<common::DateTime> lastEvaluation() const { return lastEvaluation_; }
 
-private:
+  private:
     bool feiertageMelden() const;
     void showFileMissing();
 

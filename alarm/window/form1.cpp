@@ -14,7 +14,7 @@ namespace pendix {
 namespace {
 
 constexpr int kBarHeight = 900;
-constexpr int kButton = 360;     // the sound switch and the picture buttons under the bar
+constexpr int kButton = 360;      // the sound switch and the picture buttons under the bar
 constexpr int kSmallImage = 240;  // "Kalender starten" and refresh
 constexpr int kBottomLabel = 300;
 
@@ -53,8 +53,7 @@ Form1::Form1(platform::Services& sys, std::function<bool(const std::string&)> fo
     Label2.font = arial(9, true);
     MSymbolUhr.caption = " Icon";
     MSymbolUhr.font = arial(9, true);
-    MSymbolUhr.toolTipText =
-        "Kopiert Icon (Programmsymbol) auf den Bildschirm und in Autostart. Grün = vorhanden";
+    MSymbolUhr.toolTipText = "Kopiert Icon (Programmsymbol) auf den Bildschirm und in Autostart. Grün = vorhanden";
     Autostart.caption = "Autostart";
     Autostart.font = arial(9, true);
     Label5.caption = "s";
@@ -199,7 +198,9 @@ void Form1::afterOutsideChange() {
     }
 }
 
-void Form1::Form_Resize() { layoutControls(); }
+void Form1::Form_Resize() {
+    layoutControls();
+}
 
 void Form1::layoutControls() {
     const int w = width;
@@ -308,7 +309,9 @@ void Form1::Form_KeyDown(int& keyCode, int /*shift*/) {
     }
 }
 
-bool Form1::tomorrowShown() const { return Label4.foreColor == kStateGreen; }
+bool Form1::tomorrowShown() const {
+    return Label4.foreColor == kStateGreen;
+}
 
 void Form1::Label3_Click() {
     ListView1.visible = true;
@@ -330,12 +333,13 @@ void Form1::Label4_Click() {
     Label3.foreColor = ui::kWhite;
     Label3.font.bold = false;
     const auto tomorrow = common::addDays(sys_.clock.today(), 1);
-    Label4.toolTipText = "Morgen " + common::formatDdd(tomorrow) + " " +
-                         common::formatDdMmYyyy(tomorrow).substr(0, 2) + "-" + common::formatMmm(tomorrow) + "-" +
-                         std::to_string(common::yearOf(tomorrow));
+    Label4.toolTipText = "Morgen " + common::formatDdd(tomorrow) + " " + common::formatDdMmYyyy(tomorrow).substr(0, 2) +
+                         "-" + common::formatMmm(tomorrow) + "-" + std::to_string(common::yearOf(tomorrow));
 }
 
-bool Form1::rolledUp() const { return height < 3 * RolladenMin; }
+bool Form1::rolledUp() const {
+    return height < 3 * RolladenMin;
+}
 
 void Form1::Image4_Click() {
     tag = std::to_string(height);
@@ -355,8 +359,7 @@ void Form1::Image3_Click() {
     Aktueller_Termin();
 }
 
-void Form1::fillList(ui::ListView& list, const std::vector<ListRow>& rows, const common::Date& day,
-                     bool withColumns) {
+void Form1::fillList(ui::ListView& list, const std::vector<ListRow>& rows, const common::Date& day, bool withColumns) {
     if (withColumns) {
         list.clearColumns();
         list.font.size = 12;

@@ -21,7 +21,7 @@ inline constexpr ui::Color kStateRed = ui::kRed;
 inline constexpr ui::Color kText3Back = ui::rgb(192, 255, 192);  // light green
 
 class Form1 : public ui::Form {
-public:
+  public:
     // fontInstalled tells whether a font family is on the system (the symbol fonts have fall-backs);
     // without it none is.
     explicit Form1(platform::Services& sys, std::function<bool(const std::string&)> fontInstalled = {});
@@ -57,9 +57,9 @@ public:
 
     // Window state kept on the form.
     bool Fenstertransparent = false;
-    int RolladenMin = 0;          // twips: the height when rolled up
-    std::string Fenstertitel;     // the caption last published
-    long long runSeconds = 0;     // whole seconds since the start finished
+    int RolladenMin = 0;       // twips: the height when rolled up
+    std::string Fenstertitel;  // the caption last published
+    long long runSeconds = 0;  // whole seconds since the start finished
 
     // Desktop notifications beside the reminder message (optional).
     platform::Notifier* notifier = nullptr;
@@ -118,7 +118,7 @@ public:
     // The candidates tried by "Kalender starten", in order.
     std::vector<std::filesystem::path> calendarCandidates() const;
 
-private:
+  private:
     void layoutControls();
     void wireEvents();
     void showLists(bool withColumns);

@@ -51,8 +51,9 @@ void Form1::InfoBox() {
     text += "AD, Anno Domini, im Jahre des Herrn " + std::to_string(common::yearOf(now.date)) + " n. Chr.\n\n";
     text += "Programmänderung: 2011\n\n";
     text += sys_.programFile.string() + "\n\n";
-    text += "Dieses Programm liest Termine aus einer Textdatei\nReihenfolge:\n"
-            "Datum TAB Uhr TAB Tag TAB Quartal TAB Kalenderwoche TAB Notiz.\n";
+    text +=
+        "Dieses Programm liest Termine aus einer Textdatei\nReihenfolge:\n"
+        "Datum TAB Uhr TAB Tag TAB Quartal TAB Kalenderwoche TAB Notiz.\n";
     text += common::formatYmd(now.date) + "  " + common::formatHhNn(now.time) + "  " + common::formatDdd(now.date) +
             "  " + std::to_string(common::quarterOf(now.date)) + "Q  " + std::to_string(common::weekOfYear(now.date)) +
             "KW  Meine Notizen\n\n";
@@ -66,16 +67,15 @@ void Form1::InfoBox() {
     const bool bookThere = isFile(book);
     if (bookThere) {
         std::error_code ec;
-        text += book.string() + "      " + modificationDate(book) + "      " + kilobytes(fs::file_size(book, ec)) +
-                " KB\n";
+        text +=
+            book.string() + "      " + modificationDate(book) + "      " + kilobytes(fs::file_size(book, ec)) + " KB\n";
     }
     if (!isFile(sys_.programFile)) {
         text += "Datei nicht gefunden.\n";
     } else if (!bookThere) {
         text += "Datei nicht gefunden. Noch nicht erstellt? Verschoben, umbenannt, gelöscht?\n";
     }
-    text += "Dieses Programm läuft seit  " + Zeit_SekUmrechnung(runSeconds, now) +
-            "   (vergangene Zeit in hh:mm:ss)\n";
+    text += "Dieses Programm läuft seit  " + Zeit_SekUmrechnung(runSeconds, now) + "   (vergangene Zeit in hh:mm:ss)\n";
     sys_.dialogs.msgBox(text, platform::Buttons::OK, platform::Icon::Information, 1, "Pendix  -  Info");
     caption = std::string(kProduktName) + "V." + version;
 }

@@ -13,11 +13,15 @@ namespace {
 constexpr const char* kTrayPicture = "pendix.svg";
 constexpr std::size_t kEndQuestionCut = 300;
 
-long long hourNumber(const common::DateTime& t) { return common::serialOf(t.date) * 24 + t.time.hour; }
+long long hourNumber(const common::DateTime& t) {
+    return common::serialOf(t.date) * 24 + t.time.hour;
+}
 
 }  // namespace
 
-bool Form1::trayAvailable() const { return sys_.tray.available(); }
+bool Form1::trayAvailable() const {
+    return sys_.tray.available();
+}
 
 void Form1::renewTray() {
     sys_.tray.remove();
@@ -26,7 +30,9 @@ void Form1::renewTray() {
     }
 }
 
-void Form1::Topmost(bool on) { topMost = on; }
+void Form1::Topmost(bool on) {
+    topMost = on;
+}
 
 void Form1::Transparenz() {
     Fenstertransparent = !Fenstertransparent;

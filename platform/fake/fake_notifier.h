@@ -9,7 +9,7 @@
 namespace platform {
 
 class FakeNotifier final : public Notifier {
-public:
+  public:
     void notify(const std::string& title, const std::string& text) override { shown.emplace_back(title, text); }
     std::vector<std::pair<std::string, std::string>> shown;
 };

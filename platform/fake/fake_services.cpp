@@ -8,7 +8,7 @@ FakeServices::FakeServices(const std::filesystem::path& root, std::string_view n
     : clock(now),
       settings(root / "settings"),
       folders(root / "home"),
-      services{clock,     settings,  dialogs, clipboard,   shell,   events,         folders,
+      services{clock,     settings,  dialogs, clipboard,   shell,  events,         folders,
                shortcuts, instances, tray,    systemClock, &sound, root / "daten", root / "bin" / "zudevav"} {
     std::error_code ec;
     std::filesystem::create_directories(root / "settings", ec);

@@ -7,7 +7,7 @@
 namespace platform {
 
 class FakeSoundOut final : public SoundOut {
-public:
+  public:
     void play(const common::SoundRequest& request) override { played.push_back(request); }
     void stop() override { ++stops; }
 

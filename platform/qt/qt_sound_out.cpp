@@ -13,9 +13,13 @@ QtSoundOut::QtSoundOut(QObject* parent) : QObject(parent) {}
 
 QtSoundOut::~QtSoundOut() = default;
 
-bool QtSoundOut::haveDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool QtSoundOut::haveDevice() {
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
 
-bool QtSoundOut::playing() const { return effect_ != nullptr && effect_->isPlaying(); }
+bool QtSoundOut::playing() const {
+    return effect_ != nullptr && effect_->isPlaying();
+}
 
 QUrl QtSoundOut::clipUrl(common::SoundProgram program, const std::string& clip) {
     const std::string* wav = common::builtinClip(program, clip);

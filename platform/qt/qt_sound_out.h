@@ -17,7 +17,7 @@ namespace platform::qt {
 
 class QtSoundOut final : public QObject, public SoundOut {
     Q_OBJECT
-public:
+  public:
     explicit QtSoundOut(QObject* parent = nullptr);
     ~QtSoundOut() override;
 
@@ -29,7 +29,7 @@ public:
     // Whether a sound is being played (for tests and the smoke test).
     bool playing() const;
 
-private:
+  private:
     QUrl clipUrl(common::SoundProgram program, const std::string& clip);
     void start(const QUrl& url);
     void onStatusChanged();

@@ -6,9 +6,9 @@
 
 namespace {
 
+using common::makeDate;
 using pendix::collectDayLists;
 using pendix::ListRow;
-using common::makeDate;
 
 // Friday 2 May 2025 and Saturday 3 May.
 const common::Date kFriday = makeDate(2025, 5, 2);
@@ -36,9 +36,9 @@ TEST(DayLists, PicksDatedWeeklyAndYearlyLinesOfBothDays) {
         "2025-05-03\t08:00\tSa\t2Q\t18KW\tMarkt\r\n"
         "2025-05-04\t08:00\tSo\t2Q\t19KW\tanderer Tag\r\n";
     const auto lists = collectDayLists(file, kFriday);
-    EXPECT_EQ(rowTexts(lists.today), (Rows{"2025-05-02|10:00|Fr|2Q|18KW|Zahnarzt",
-                                           "2025-05-02|09:05|Fr|2Q|18KW|andere Datumsform",
-                                           "2025-05-02|07:00|Fr|2Q|18KW|Aufstehen"}));
+    EXPECT_EQ(rowTexts(lists.today),
+              (Rows{"2025-05-02|10:00|Fr|2Q|18KW|Zahnarzt", "2025-05-02|09:05|Fr|2Q|18KW|andere Datumsform",
+                    "2025-05-02|07:00|Fr|2Q|18KW|Aufstehen"}));
     EXPECT_EQ(rowTexts(lists.tomorrow),
               (Rows{"2025-05-03||Sa|2Q|18KW|*Geburtstag Anna", "2025-05-03|08:00|Sa|2Q|18KW|Markt"}));
 }

@@ -12,7 +12,7 @@ TEST(ZeitSekUmrechnung, ShowsHoursMinutesSecondsAndDaysBeyondOne) {
         long long seconds;
         const char* text;
     } cases[] = {
-        {0, "00:00:00"},         {3725, "01:02:05"},        {86400, "00:00:00"},
+        {0, "00:00:00"},           {3725, "01:02:05"},        {86400, "00:00:00"},
         {86401, "24:00:01 >1Tag"}, {90061, "25:01:01 >1Tag"}, {200000, "55:33:20 >2Tage"},
     };
     for (const auto& c : cases) {

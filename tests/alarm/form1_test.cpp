@@ -15,7 +15,7 @@ using platform::Answer;
 using testing_support::TempDir;
 
 class Form1Test : public ::testing::Test {
-protected:
+  protected:
     Form1Test() {
         fake_.services.programFile = tmp_ / "bin" / "pendix";
         fake_.services.sound = &sound_;
@@ -248,8 +248,7 @@ TEST_F(Form1Test, AutostartQuestionCreatesOrRemovesTheEntry) {
     fake_.dialogs.answer(Answer::Yes);
     EXPECT_EQ(w.Autostartpruefen(), Answer::Yes);
     EXPECT_TRUE(fake_.shortcuts.exists(w.autostartLink()));
-    EXPECT_NE(fake_.dialogs.shown[0].text.find("\n\nNein = Autostart-Verknüpfung entfernen  [x]\n"),
-              std::string::npos);
+    EXPECT_NE(fake_.dialogs.shown[0].text.find("\n\nNein = Autostart-Verknüpfung entfernen  [x]\n"), std::string::npos);
 
     fake_.dialogs.answer(Answer::No);
     EXPECT_EQ(w.Autostartpruefen(), Answer::No);

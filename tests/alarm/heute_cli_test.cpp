@@ -11,12 +11,13 @@ using testing_support::runZindor;
 using testing_support::TempDir;
 
 class HeuteCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
         testing_support::writeBytes(dir_ / "zindor.txt",
                                     "2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n"
-                                    "2025-05-02\t08:00\tFr\t2Q\t18KW\tB\xE4" "cker\r\n"
+                                    "2025-05-02\t08:00\tFr\t2Q\t18KW\tB\xE4"
+                                    "cker\r\n"
                                     "2025-05-03\t00:30\tSa\t2Q\t18KW\tNachtzug\r\n");
     }
     TempDir dir_;

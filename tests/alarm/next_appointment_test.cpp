@@ -8,7 +8,9 @@ namespace {
 
 using pendix::ListRow;
 
-common::DateTime at(std::string_view text) { return *common::parseDateTime(text); }
+common::DateTime at(std::string_view text) {
+    return *common::parseDateTime(text);
+}
 
 ListRow row(std::string date, std::string time, std::string weekday, std::string note) {
     ListRow r;
@@ -83,9 +85,14 @@ TEST(AlarmLead, RingsAtTheFourLeadsOnly) {
         const char* now;
         std::optional<int> lead;
     } cases[] = {
-        {"2025-05-02 08:59:59", std::nullopt}, {"2025-05-02 09:00", 60}, {"2025-05-02 09:00:59", 60},
-        {"2025-05-02 09:01", std::nullopt},    {"2025-05-02 09:30", 30}, {"2025-05-02 09:45", 15},
-        {"2025-05-02 10:00", 0},               {"2025-05-02 10:01", std::nullopt},
+        {"2025-05-02 08:59:59", std::nullopt},
+        {"2025-05-02 09:00", 60},
+        {"2025-05-02 09:00:59", 60},
+        {"2025-05-02 09:01", std::nullopt},
+        {"2025-05-02 09:30", 30},
+        {"2025-05-02 09:45", 15},
+        {"2025-05-02 10:00", 0},
+        {"2025-05-02 10:01", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pendix::alarmLead("2025-05-02 10:00", at(c.now)), c.lead) << c.now;

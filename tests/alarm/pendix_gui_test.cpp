@@ -3,6 +3,9 @@
 // its message box, and ends after its countdown when the session ends (SIGTERM).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QElapsedTimer>
@@ -12,10 +15,7 @@
 #include <QVariantMap>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/alarm/pendix_gui_test.h"
@@ -126,7 +126,7 @@ bool trayIconEmbedded(const std::string& tree) {
 }
 
 class PendixGui : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         for (auto it = pids_.rbegin(); it != pids_.rend(); ++it) {
             ::kill(*it, SIGKILL);
@@ -160,11 +160,10 @@ TEST_F(PendixGui, StartsInTheTrayRingsWithANotificationAndEndsWithTheSession) {
     if (!onPath("Xvfb") || !onPath("trayer") || !onPath("dbus-daemon") || !onPath("xwininfo")) {
         GTEST_SKIP() << "needs Xvfb, trayer, dbus-daemon and xwininfo";
     }
-    const std::string display = ":" + startWithPipe({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24",
-                                                      "-nolisten", "tcp"});
+    const std::string display =
+        ":" + startWithPipe({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_GT(display.size(), 1u);
-    const std::string bus =
-        startWithPipe({"dbus-daemon", "--session", "--nofork", "--nosyslog", "--print-address=3"});
+    const std::string bus = startWithPipe({"dbus-daemon", "--session", "--nofork", "--nosyslog", "--print-address=3"});
     ASSERT_FALSE(bus.empty());
 
     int argc = 1;
@@ -174,8 +173,7 @@ TEST_F(PendixGui, StartsInTheTrayRingsWithANotificationAndEndsWithTheSession) {
     QDBusConnection connection = QDBusConnection::connectToBus(QString::fromStdString(bus), "zindor-test");
     ASSERT_TRUE(connection.isConnected());
     NotificationService service;
-    ASSERT_TRUE(connection.registerObject("/org/freedesktop/Notifications", &service,
-                                          QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(connection.registerObject("/org/freedesktop/Notifications", &service, QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(connection.registerService("org.freedesktop.Notifications"));
 
     start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"},
@@ -188,12 +186,12 @@ TEST_F(PendixGui, StartsInTheTrayRingsWithANotificationAndEndsWithTheSession) {
     fs::permissions(dir_ / "run", fs::perms::owner_all);
     testing_support::writeBytes(dir_ / "data" / "zindor.txt",
                                 "2025-05-02\t09:00\tFr\t2Q\t18KW\tZahnarzt <Dr. M\xFCller>\r\n");
-    const pid_t pendix = start({PENDIX_PROGRAM},
-                               {"DISPLAY=" + display, "DBUS_SESSION_BUS_ADDRESS=" + bus,
-                                "XDG_RUNTIME_DIR=" + (dir_ / "run").string(),
-                                "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
-                                "ZINDOR_DATA_DIR=" + (dir_ / "data").string(), "HOME=" + (dir_ / "home").string(),
-                                "ZINDOR_JETZT=2025-05-02T08:59:57", "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+    const pid_t pendix =
+        start({PENDIX_PROGRAM},
+              {"DISPLAY=" + display, "DBUS_SESSION_BUS_ADDRESS=" + bus, "XDG_RUNTIME_DIR=" + (dir_ / "run").string(),
+               "XDG_CONFIG_HOME=" + (dir_ / "config").string(), "ZINDOR_DATA_DIR=" + (dir_ / "data").string(),
+               "HOME=" + (dir_ / "home").string(), "ZINDOR_JETZT=2025-05-02T08:59:57", "QT_QPA_PLATFORM=xcb",
+               "LC_ALL=C.UTF-8"});
 
     QElapsedTimer waited;
     waited.start();

@@ -15,10 +15,12 @@ namespace fs = std::filesystem;
 using common::DateTime;
 using testing_support::TempDir;
 
-DateTime at(std::string_view text) { return *common::parseDateTime(text); }
+DateTime at(std::string_view text) {
+    return *common::parseDateTime(text);
+}
 
 class WatcherDay : public ::testing::Test {
-protected:
+  protected:
     // Writes the appointment file and gives it a modification time of its own.
     void writeBook(std::string_view text) {
         testing_support::writeBytes(data_ / "zindor.txt", text);
@@ -117,8 +119,9 @@ TEST_F(WatcherDay, ChangedFileIsNoticedWithinAMinuteAndOnlyThenRead) {
 }
 
 TEST_F(WatcherDay, MidnightRebuildsTheLists) {
-    writeBook("2025-05-02\t09:00\tFr\t2Q\t18KW\tFreitag\r\n2025-05-03\t09:00\tSa\t2Q\t18KW\tSamstag\r\n"
-              "2025-05-04\t09:00\tSo\t2Q\t19KW\tSonntag\r\n");
+    writeBook(
+        "2025-05-02\t09:00\tFr\t2Q\t18KW\tFreitag\r\n2025-05-03\t09:00\tSa\t2Q\t18KW\tSamstag\r\n"
+        "2025-05-04\t09:00\tSo\t2Q\t19KW\tSonntag\r\n");
     EXPECT_TRUE(watcher_.tick(at("2025-05-02 23:59")).rebuilt);
     EXPECT_EQ(watcher_.dayText(), "02 Mai");
     EXPECT_EQ(watcher_.today()[0].note(), "Freitag");

@@ -78,14 +78,15 @@ TEST_F(Kalender, YearAndMonthPagesMatchTheGoldenFiles) {
     EXPECT_EQ(klang, 1);
     EXPECT_EQ(titel, std::string(kKalenderTitel) + std::string(183, '.'));
     EXPECT_EQ(settings.get("Almarek", "Optionen", "Geändert"), "2024-05-01");
-    testing_support::ExpectGolden("calendar/kalender_2024.htm", testing_support::OhneOrdner(readBytes(jahr.seite), ordner.path()));
+    testing_support::ExpectGolden("calendar/kalender_2024.htm",
+                                  testing_support::OhneOrdner(readBytes(jahr.seite), ordner.path()));
 
     ASSERT_TRUE(settings.save("Almarek", "Optionen", "KalenderJahr1_Monat2", "2"));
     const auto monat =
         KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung);
     ASSERT_TRUE(monat.geschrieben);
     testing_support::ExpectGolden("calendar/kalender_2024_mai.htm",
-                                testing_support::OhneOrdner(readBytes(monat.seite), ordner.path()));
+                                  testing_support::OhneOrdner(readBytes(monat.seite), ordner.path()));
     const std::string page = Seite();
     EXPECT_EQ(Vorkommen(page, "<a name=mai>"), 1u);
     EXPECT_EQ(Vorkommen(page, "<tr><td "), 31u + 1u);  // 31 days and the month header

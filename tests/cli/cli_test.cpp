@@ -18,8 +18,8 @@ TEST(ZindorCli, VersionAndUnknownCommand) {
 }
 
 TEST(ZindorCli, ZeilenReadsTheExampleLinesAsTheLoaderDoes) {
-    const auto run = runZindor(
-        {"--jetzt", "2025-05-02T09:05", "zeilen", testing_support::dataFile("common/beispiel.txt").string()});
+    const auto run =
+        runZindor({"--jetzt", "2025-05-02T09:05", "zeilen", testing_support::dataFile("common/beispiel.txt").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "2000-01-02\t00:00\tSo\t1Q\t02KW\tMeine Notiz\t\n"

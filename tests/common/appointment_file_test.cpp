@@ -60,11 +60,11 @@ TEST(LineReader, RecomputesEmptyFieldsAndNormalisesDateAndTime) {
 TEST(LineReader, SkipsWhatThePartSaysAndKeepsTheRest) {
     const std::string text =
         "2025-01-01\t10:00\tMi\t1Q\t01KW\tfünf Felder fehlt\r\n"  // five fields... has six: kept
-        "2025-01-02\t10:00\tDo\t1Q\t01KW\r\n"                      // five fields: dropped
-        "2025-01-03\t10:00\tFr\t1Q\t01KW\t\r\n"                    // empty note: dropped
-        "\r\n"                                                     // empty line: dropped
-        "keine Einträge\t\t\t\t\tkeine Einträge\r\n"               // placeholder row: dropped
-        "2025-01-04\t10:00\tSa\t1Q\t01KW\tsieben\tFelder\r\n";     // seventh field ignored
+        "2025-01-02\t10:00\tDo\t1Q\t01KW\r\n"                     // five fields: dropped
+        "2025-01-03\t10:00\tFr\t1Q\t01KW\t\r\n"                   // empty note: dropped
+        "\r\n"                                                    // empty line: dropped
+        "keine Einträge\t\t\t\t\tkeine Einträge\r\n"              // placeholder row: dropped
+        "2025-01-04\t10:00\tSa\t1Q\t01KW\tsieben\tFelder\r\n";    // seventh field ignored
     const auto result = load(text);
     ASSERT_EQ(result.rows.size(), 2u);
     EXPECT_EQ(result.rows[1].note(), "sieben");
@@ -135,7 +135,8 @@ TEST(LineReader, CountsHolidaysOfTheEntryBarYearOnly) {
 }
 
 TEST(LineReader, LineEndsAtCrLfOrLoneCrAndALoneLfStaysInside) {
-    const auto result = load("2025-01-01\t\tMi\t1Q\t01KW\tA\r2025-01-02\t\tDo\t1Q\t01KW\tB\nC\r\n2025-01-03\t\tFr\t1Q\t01KW\tD");
+    const auto result =
+        load("2025-01-01\t\tMi\t1Q\t01KW\tA\r2025-01-02\t\tDo\t1Q\t01KW\tB\nC\r\n2025-01-03\t\tFr\t1Q\t01KW\tD");
     ASSERT_EQ(result.rows.size(), 3u);
     EXPECT_EQ(result.rows[1].note(), "B\nC");
     EXPECT_EQ(result.rows[2].note(), "D");
@@ -165,7 +166,8 @@ TEST(LineReader, ALargeFileReadInTwoHalvesGivesTheSameRows) {
     std::string bytes;
     for (int i = 0; i < 150000; ++i) {
         const std::string note = "Notiz \xe4 " + std::to_string(i / 3);  // every line three times in a row
-        bytes += "2025-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10) + "\t10:00\t\t\t\t" + note + "\r\n";
+        bytes +=
+            "2025-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10) + "\t10:00\t\t\t\t" + note + "\r\n";
     }
     bytes += std::string(10, '\r');
     ASSERT_GT(bytes.size(), 4u << 20);
@@ -245,8 +247,7 @@ TEST(AppointmentFile, AppendAddsCrLfAndCreatesTheFile) {
     const auto file = dir / "zindor.txt";
     ASSERT_TRUE(appendAppointmentLines(file, "2025-01-01\t\tMi\t1Q\t01KW\t#Neujahr"));
     ASSERT_TRUE(appendAppointmentLines(file, "2025-12-25\t\tDo\t4Q\t52KW\t#Weihnachten"));
-    EXPECT_EQ(readBytes(file),
-              "2025-01-01\t\tMi\t1Q\t01KW\t#Neujahr\r\n2025-12-25\t\tDo\t4Q\t52KW\t#Weihnachten\r\n");
+    EXPECT_EQ(readBytes(file), "2025-01-01\t\tMi\t1Q\t01KW\t#Neujahr\r\n2025-12-25\t\tDo\t4Q\t52KW\t#Weihnachten\r\n");
 }
 
 TEST(AppointmentFile, FailedSaveLeavesTheOldFileAndSaysSo) {

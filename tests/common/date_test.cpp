@@ -9,7 +9,9 @@ namespace {
 
 using namespace common;
 
-Date d(int y, int m, int day) { return makeDate(y, m, day); }
+Date d(int y, int m, int day) {
+    return makeDate(y, m, day);
+}
 
 TEST(DateFormat, GermanPatterns) {
     const Date friday = d(2025, 5, 2);
@@ -37,14 +39,11 @@ struct WeekCase {
 
 TEST(DateMath, SundayWeeksAndDinWeeks) {
     const WeekCase cases[] = {
-        {d(2000, 1, 1), 1, 52},   // a Saturday: week 1 holds 1 January
-        {d(2000, 1, 2), 2, 52},   // the next day, a Sunday, opens week 2
+        {d(2000, 1, 1), 1, 52},     // a Saturday: week 1 holds 1 January
+        {d(2000, 1, 2), 2, 52},     // the next day, a Sunday, opens week 2
         {d(2000, 12, 31), 54, 52},  // a leap year that begins on a Saturday has 54 weeks
-        {d(2021, 1, 3), 2, 53},
-        {d(2021, 1, 4), 2, 1},
-        {d(2024, 12, 30), 53, 1},
-        {d(2025, 5, 2), 18, 18},
-        {d(1970, 3, 15), 12, 11},
+        {d(2021, 1, 3), 2, 53},    {d(2021, 1, 4), 2, 1},    {d(2024, 12, 30), 53, 1},
+        {d(2025, 5, 2), 18, 18},   {d(1970, 3, 15), 12, 11},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(weekOfYear(c.date), c.sundayWeek) << formatYmd(c.date);
@@ -91,12 +90,12 @@ TEST(DateParse, AcceptedForms) {
         std::optional<Date> expected;
     };
     const Case cases[] = {
-        {"2000-01-02", d(2000, 1, 2)},   {"02.01.2000", d(2000, 1, 2)},  {"2.1.2000", d(2000, 1, 2)},
-        {" 2025-5-2 ", d(2025, 5, 2)},   {"1.3.25", d(2025, 3, 1)},      {"1.3.30", d(1930, 3, 1)},
-        {"0100-01-01", d(100, 1, 1)},    {"31.12.9999", d(9999, 12, 31)}, {"2025-02-29", std::nullopt},
-        {"31.04.2025", std::nullopt},    {"0099-12-31", std::nullopt},   {"10000-01-01", std::nullopt},
-        {"2025-13-01", std::nullopt},    {"MoDi", std::nullopt},         {"", std::nullopt},
-        {"2025-05-02x", std::nullopt},   {"1.2.", std::nullopt},         {"+2W+1Fr", std::nullopt},
+        {"2000-01-02", d(2000, 1, 2)}, {"02.01.2000", d(2000, 1, 2)},   {"2.1.2000", d(2000, 1, 2)},
+        {" 2025-5-2 ", d(2025, 5, 2)}, {"1.3.25", d(2025, 3, 1)},       {"1.3.30", d(1930, 3, 1)},
+        {"0100-01-01", d(100, 1, 1)},  {"31.12.9999", d(9999, 12, 31)}, {"2025-02-29", std::nullopt},
+        {"31.04.2025", std::nullopt},  {"0099-12-31", std::nullopt},    {"10000-01-01", std::nullopt},
+        {"2025-13-01", std::nullopt},  {"MoDi", std::nullopt},          {"", std::nullopt},
+        {"2025-05-02x", std::nullopt}, {"1.2.", std::nullopt},          {"+2W+1Fr", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseDate(c.text), c.expected) << c.text;

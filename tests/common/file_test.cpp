@@ -19,7 +19,9 @@ TEST(TextSchreiben, CreatesTheFolderAndAppendsOrOverwrites) {
     EXPECT_EQ(TextSchreiben(file, "zwei", false), file.string());
     EXPECT_EQ(readBytes(file), "eins\r\nzwei\r\n");
     EXPECT_EQ(TextSchreiben(file, "drei – Grüße", true), file.string());
-    EXPECT_EQ(readBytes(file), "drei \x96 Gr\xFC\xDF" "e\r\n");
+    EXPECT_EQ(readBytes(file),
+              "drei \x96 Gr\xFC\xDF"
+              "e\r\n");
 }
 
 TEST(TextSchreiben, ReportsAFailureWithAnEmptyText) {

@@ -26,8 +26,9 @@ TEST(Utf8, CountsCutsAndFindsByCharacters) {
 }
 
 TEST(Utf8, MalformedBytesCountAsOneCharacterEach) {
-    const std::string s = "a\xFF\xC3"
-                          "b";
+    const std::string s =
+        "a\xFF\xC3"
+        "b";
     EXPECT_EQ(utf8::length(s), 4u);
     EXPECT_EQ(utf8::left(s, 2), "a\xFF");
 }
@@ -49,7 +50,9 @@ TEST(Cp1252, MapsTheSpecialBytesAndTheUnassignedOnes) {
     for (const unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
         EXPECT_EQ(cp1252::toUnicode(b), static_cast<char32_t>(b));
     }
-    EXPECT_EQ(cp1252::encode("Grüße €"), "Gr\xFC\xDF" "e \x80");
+    EXPECT_EQ(cp1252::encode("Grüße €"),
+              "Gr\xFC\xDF"
+              "e \x80");
 }
 
 TEST(Cp1252, CharactersWithoutAByteBecomeQuestionMarks) {

@@ -7,7 +7,8 @@ namespace {
 using namespace zudevav;
 
 TEST(ExampleLists, DateListInItsOrder) {
-    std::vector<common::AppointmentRecord> rows{common::AppointmentRecord{"2025-05-02", "10:00", "", "", "", "Zahnarzt"}};
+    std::vector<common::AppointmentRecord> rows{
+        common::AppointmentRecord{"2025-05-02", "10:00", "", "", "", "Zahnarzt"}};
     const auto items = dateExamples(common::makeDate(2025, 5, 2), rows);
     ASSERT_EQ(items.size(), 5u + 9u + 9u + 367u + 1u + 1u);
     EXPECT_EQ(items[0], "  [Abbrechen]");

@@ -66,7 +66,8 @@ TEST(Tagessatz, WritesThePage) {
     TempDir dir;
     writeBytes(dir / "tagessaetze.txt", std::string("Gr\xFC\xDF Gott!\r\n") + std::string(2000, 'x') + "\r\n");
     erstelle(dir, 0.0);
-    testing_support::ExpectGolden("help/menu.htm", testing_support::OhneOrdner(readBytes(dir / "menu.htm"), dir.path()));
+    testing_support::ExpectGolden("help/menu.htm",
+                                  testing_support::OhneOrdner(readBytes(dir / "menu.htm"), dir.path()));
 }
 
 TEST(Tagessatz, AMissingOrEmptyFileGivesTheHint) {

@@ -23,16 +23,16 @@ TEST(RowMarking, IconRulesInOrder) {
         bool upcoming;
     };
     const Case cases[] = {
-        {"2025-05-02\t10:00\t\t\t\tBesprechung", kIconFuture, true},    // today, later
-        {"2025-05-02\t09:05\t\t\t\tJetzt", kIconToday, true},           // today, this minute
-        {"2025-05-02\t08:00\t\t\t\tFrüh", kIconPast, false},            // today, earlier
+        {"2025-05-02\t10:00\t\t\t\tBesprechung", kIconFuture, true},  // today, later
+        {"2025-05-02\t09:05\t\t\t\tJetzt", kIconToday, true},         // today, this minute
+        {"2025-05-02\t08:00\t\t\t\tFrüh", kIconPast, false},          // today, earlier
         {"2025-05-01\t10:00\t\t\t\tGestern", kIconPast, false},
         {"2025-05-03\t10:00\t\t\t\tMorgen", kIconFuture, true},
-        {"2025-05-04\t10:00\t\t\t\tSonntag", kIconFuture, true},        // a Sunday ahead
-        {"2025-04-27\t10:00\t\t\t\tSonntag", kIconPast, false},         // a Sunday past
+        {"2025-05-04\t10:00\t\t\t\tSonntag", kIconFuture, true},  // a Sunday ahead
+        {"2025-04-27\t10:00\t\t\t\tSonntag", kIconPast, false},   // a Sunday past
         {"2025-07-01\t08:00\t\t\t\t{Ferien", kIconPeriod, true},
         {"2025-04-01\t08:00\t\t\t\t}Ferien", kIconPeriodPast, false},
-        {"1970-08-15\t00:00\t\t\t\t*Geburtstag", kIconYearly, true},   // shown 2025-08-15
+        {"1970-08-15\t00:00\t\t\t\t*Geburtstag", kIconYearly, true},  // shown 2025-08-15
         {"1970-03-15\t00:00\t\t\t\t*Geburtstag", kIconYearlyPast, false},
         {"2025-12-25\t00:00\t\t\t\t#1. Weihnachtstag", kIconHoliday, false},
         {"2025-11-30\t00:00\t\t\t\t#1. Advent", kIconAdvent, false},

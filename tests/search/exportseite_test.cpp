@@ -25,7 +25,7 @@ TEST(Exportseite, ListsEachFileOfTheFolderAsALink) {
     EXPECT_EQ(r.pfad, "im Ordner " + dir.path().string() + "/");
     EXPECT_EQ(r.dateien, (std::vector<std::string>{"kalender.htm", "Zindor.txt"}));
     testing_support::ExpectGolden("search/exportieren.htm",
-                              testing_support::OhneOrdner(readBytes(dir / "exportieren.htm"), dir.path()));
+                                  testing_support::OhneOrdner(readBytes(dir / "exportieren.htm"), dir.path()));
 }
 
 TEST(Exportseite, ListsPlainFilesOnlySortedWithoutCaseAndKeepsOddNamesHarmless) {

@@ -34,7 +34,8 @@ TEST(SuchenMarkieren, WritesTheHighlightedCopyWithHeaderAndFooter) {
     // "Termine:" after the body tag goes in front of the next line: arzt twice, termin twice.
     EXPECT_EQ(r.trefferGesamt, 4u);
     EXPECT_EQ(r.pfad, "4x gefunden");
-    testing_support::ExpectGolden("search/suche.htm", testing_support::OhneOrdner(readBytes(dir / "suche.htm"), dir.path()));
+    testing_support::ExpectGolden("search/suche.htm",
+                                  testing_support::OhneOrdner(readBytes(dir / "suche.htm"), dir.path()));
 }
 
 TEST(SuchenMarkieren, TheSearchTextIsEscapedInHeaderAndFooterButMarksWorkOnTheRawPage) {

@@ -15,8 +15,8 @@ using namespace zudevav::suche;
 // Random texts from ASCII (with the letters' neighbours @ [ ` {), TABs, German letters and
 // malformed bytes: the fast folding must agree with the system's toLower.
 TEST(TextFold, AgreesWithTheSystemsLowerCasing) {
-    const char* teile[] = {"A", "Z", "a", "z", "@", "[", "`", "{", "\t", " ", "Ä", "ö", "ß", "Ÿ", "Š", "€",
-                           "\xC3", "\xFF", "\xE2\x82", "ArztTERMIN", "0123456789"};
+    const char* teile[] = {"A", "Z", "a", "z", "@", "[",    "`",    "{",        "\t",         " ",         "Ä",
+                           "ö", "ß", "Ÿ", "Š", "€", "\xC3", "\xFF", "\xE2\x82", "ArztTERMIN", "0123456789"};
     std::mt19937 zufall(5);
     for (int runde = 0; runde < 2000; ++runde) {
         std::string text;

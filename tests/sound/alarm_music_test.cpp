@@ -12,7 +12,7 @@ using common::SoundProgram;
 using platform::Answer;
 
 class ChooseAlarmMusic : public ::testing::Test {
-protected:
+  protected:
     void choose(SoundProgram program) { platform::ChooseAlarmMusic(program, dialogs_, settings_, &sound_); }
 
     testing_support::TempDir dir_;

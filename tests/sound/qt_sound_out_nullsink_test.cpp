@@ -2,6 +2,9 @@
 // sink's monitor. Skipped where PulseAudio is not installed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -10,9 +13,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/qt/qt_sound_out.h"
 #include "tests/support/temp_dir.h"
@@ -53,18 +53,18 @@ TEST(QtSoundOutNullSink, PlaysTheAlarmMelody) {
     ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
     ::setenv("HOME", dir.path().c_str(), 1);
     ::unsetenv("PULSE_SERVER");
-    const pid_t server = spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                                "-L", "module-native-protocol-unix", "-L",
-                                "module-null-sink sink_name=nullsink rate=22050 channels=1"},
-                               dir / "server.log");
+    const pid_t server =
+        spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-L",
+               "module-native-protocol-unix", "-L", "module-null-sink sink_name=nullsink rate=22050 channels=1"},
+              dir / "server.log");
     const fs::path socket = dir / "pulse" / "native";
     for (int i = 0; i < 100 && !fs::exists(socket); ++i) {
         QThread::msleep(50);
     }
     ASSERT_TRUE(fs::exists(socket));
-    const pid_t recorder = spawn({"parec", "-d", "nullsink.monitor", "--raw", "--format=s16le", "--channels=1",
-                                  "--rate=22050"},
-                                 dir / "recorded.raw");
+    const pid_t recorder =
+        spawn({"parec", "-d", "nullsink.monitor", "--raw", "--format=s16le", "--channels=1", "--rate=22050"},
+              dir / "recorded.raw");
 
     int argc = 1;
     char name[] = "sound_nullsink_tests";

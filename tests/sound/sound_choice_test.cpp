@@ -12,7 +12,7 @@ using common::SoundRequest;
 using testing_support::TempDir;
 
 class SoundChoice : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> play(SoundProgram program, std::string_view sound) {
         platform::FakeSoundOut out;
         platform::PlayClip(out, settings_, program, sound);
@@ -29,8 +29,14 @@ TEST_F(SoundChoice, CalendarMapsNumbersAndNamesAndPlaysTiefForTheRest) {
     const struct {
         const char* asked;
         const char* clip;
-    } cases[] = {{"1", "suchen"},          {"9", "wecken"},          {"3", "einblenden"}, {"Speichern", "speichern"},
-                 {"geburtstage", "geburtstag"}, {"blubb", "tief"}, {"12", "tief"},        {"0", "tief"}};
+    } cases[] = {{"1", "suchen"},
+                 {"9", "wecken"},
+                 {"3", "einblenden"},
+                 {"Speichern", "speichern"},
+                 {"geburtstage", "geburtstag"},
+                 {"blubb", "tief"},
+                 {"12", "tief"},
+                 {"0", "tief"}};
     for (const auto& c : cases) {
         EXPECT_EQ(play(SoundProgram::Zudevav, c.asked), Names{c.clip}) << c.asked;
     }

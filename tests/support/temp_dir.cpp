@@ -33,6 +33,8 @@ void writeBytes(const fs::path& file, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-fs::path dataFile(std::string_view relative) { return fs::path(ZINDOR_TEST_DATA) / relative; }
+fs::path dataFile(std::string_view relative) {
+    return fs::path(ZINDOR_TEST_DATA) / relative;
+}
 
 }  // namespace testing_support

@@ -48,7 +48,7 @@ TEST(Linkseite, AnEmptyListGetsTheThreeDefaultEntries) {
     EXPECT_EQ(r.eintraege[2], "(noch) keine Einträge gefunden (siehe Menü Internet)");
     EXPECT_EQ(suchmaschine(r.eintraege), "duckduckgo.com? ...suchmaschine");  // no "?suchmaschine" to remove
     testing_support::ExpectGolden("web/meinehomepage.htm",
-                              testing_support::OhneOrdner(readBytes(dir / "meinehomepage.htm"), dir.path()));
+                                  testing_support::OhneOrdner(readBytes(dir / "meinehomepage.htm"), dir.path()));
 }
 
 TEST(Linkseite, ListsTheUsersEntriesAndStopsWhenCancelled) {

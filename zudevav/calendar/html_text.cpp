@@ -7,7 +7,9 @@
 
 namespace zudevav {
 
-std::string HtmlMaskieren(std::string_view text) { return common::htmlEscape(text, false); }
+std::string HtmlMaskieren(std::string_view text) {
+    return common::htmlEscape(text, false);
+}
 
 std::string UrlPfad(std::string_view path) {
     static constexpr std::string_view kKodieren = " \"'<>#%`=?";

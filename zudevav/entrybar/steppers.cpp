@@ -12,8 +12,19 @@ namespace zudevav {
 namespace {
 
 constexpr std::array<std::string_view, 13> kRing = {
-    "Mo",   "Di",     "Mi",       "Do",         "Fr",           "Sa", "So",
-    "MoDi", "MoDiMi", "MoDiMiDo", "MoDiMiDoFr", "MoDiMiDoFrSa", "MoDiMiDoFrSaSo",
+    "Mo",
+    "Di",
+    "Mi",
+    "Do",
+    "Fr",
+    "Sa",
+    "So",
+    "MoDi",
+    "MoDiMi",
+    "MoDiMiDo",
+    "MoDiMiDoFr",
+    "MoDiMiDoFrSa",
+    "MoDiMiDoFrSaSo",
 };
 
 }  // namespace

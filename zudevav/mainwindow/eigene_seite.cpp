@@ -7,7 +7,9 @@
 
 namespace zudevav {
 
-std::string prozentDekodiert(std::string_view adresse) { return common::percentDecodeBytes(adresse); }
+std::string prozentDekodiert(std::string_view adresse) {
+    return common::percentDecodeBytes(adresse);
+}
 
 namespace {
 

@@ -153,7 +153,8 @@ std::size_t findFrom(std::string_view text, std::string_view needle, std::size_t
         return std::string_view::npos;
     }
     const void* at = ::memmem(text.data() + pos, text.size() - pos, needle.data(), needle.size());
-    return at == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+    return at == nullptr ? std::string_view::npos
+                         : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
 }
 
 }  // namespace
