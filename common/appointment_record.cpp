@@ -1,7 +1,6 @@
 #include "common/appointment_record.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace common {
 
@@ -49,7 +48,7 @@ namespace {
 void appendClean(std::string& out, std::string_view text) {
     const std::size_t start = out.size();
     out.append(text);
-    if (std::memchr(text.data(), '\t', text.size()) != nullptr) {
+    if (text.find('\t') != std::string_view::npos) {
         std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\t', ' ');
     }
 }

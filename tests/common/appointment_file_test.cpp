@@ -42,6 +42,13 @@ TEST(AppointmentRecord, CellsAreIndependentAndTabsCannotSplitThem) {
     EXPECT_TRUE(AppointmentRecord{}.isCut());
 }
 
+TEST(AppointmentRecord, CellsWithoutAnyTextAreEmptyCells) {
+    // Default text views point nowhere; the record must not hand such a pointer to a C library search.
+    AppointmentRecord r;
+    r.assign({std::string_view{}, std::string_view{}, "Fr", std::string_view{}, {}, "Notiz"});
+    EXPECT_EQ(r.fileLine(), "\t\tFr\t\t\tNotiz");
+}
+
 TEST(LineReader, DatedLineReadsBackAndIsWrittenByteForByte) {
     const std::string line = "2000-01-02\t00:00\tSo\t1Q\t02KW\tMeine Notiz";
     const auto result = load(line + "\r\n");
