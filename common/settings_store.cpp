@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 #include "common/atomic_file.h"
 #include "common/case_fold.h"
 #include "common/date_parse.h"
+#include "common/private_folder.h"
 
 namespace common {
 
@@ -84,6 +87,20 @@ SettingsStore::Section* findSection(SettingsStore::Sections& sections, std::stri
 
 const SettingsStore::Section* findSection(const SettingsStore::Sections& sections, std::string_view name) {
     return findSection(const_cast<SettingsStore::Sections&>(sections), name);
+}
+
+// "Einstellungen können nicht gelesen werden: FILE (REASON)"; reason may be a whole read error
+// message, whose own lead-in is then left out.
+std::string unreadable(const fs::path& file, std::string_view reason) {
+    constexpr std::string_view kLeadIn = "Datei kann nicht gelesen werden: ";
+    std::string text = "Einstellungen können nicht gelesen werden: ";
+    if (reason.starts_with(kLeadIn)) {
+        return text + std::string(reason.substr(kLeadIn.size()));
+    }
+    if (reason.starts_with(file.string())) {
+        return text + std::string(reason);  // "FILE ist keine Datei"
+    }
+    return text + file.string() + " (" + std::string(reason) + ")";
 }
 
 std::string fileSafe(std::string_view app) {
@@ -186,30 +203,41 @@ fs::path SettingsStore::fileOf(std::string_view app) const {
     return folder_ / (fileSafe(app) + ".ini");
 }
 
-const SettingsStore::Sections& SettingsStore::load(std::string_view app) const {
+const SettingsStore::Cached& SettingsStore::load(std::string_view app) const {
     Cached& c = cache_[toLower(app)];
     const fs::path file = fileOf(app);
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
+        const int err = errno;
         c = Cached{};
-        return c.sections;
+        if (err != ENOENT && err != ENOTDIR) {
+            c.error = unreadable(file, std::strerror(err));
+        }
+        return c;
     }
     const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    if (mtime == c.mtimeNs && st.st_size == c.size && st.st_ino == c.inode) {
-        return c.sections;
+    if (c.error.empty() && mtime == c.mtimeNs && st.st_size == c.size && st.st_ino == c.inode) {
+        return c;
     }
     auto bytes = readFileBytes(file);
-    c.sections = (bytes && bytes->has_value()) ? parseSettingsIni(**bytes) : Sections{};
+    c = Cached{};
+    if (!bytes) {
+        c.error = unreadable(file, bytes.error());  // not remembered as read: tried again next time
+        return c;
+    }
+    if (bytes->has_value()) {
+        c.sections = parseSettingsIni(**bytes);
+    }
     c.mtimeNs = mtime;
     c.size = st.st_size;
     c.inode = st.st_ino;
-    return c.sections;
+    return c;
 }
 
 std::string SettingsStore::get(std::string_view app, std::string_view section, std::string_view key,
                                std::string_view fallback) const {
     std::lock_guard lock(mutex_);
-    if (const Section* s = findSection(load(app), section)) {
+    if (const Section* s = findSection(load(app).sections, section)) {
         for (const auto& [k, v] : s->entries) {
             if (equalsIgnoreCase(k, key)) {
                 return v;
@@ -238,7 +266,7 @@ long long SettingsStore::getInt(std::string_view app, std::string_view section, 
 std::vector<std::pair<std::string, std::string>> SettingsStore::getAll(std::string_view app,
                                                                        std::string_view section) const {
     std::lock_guard lock(mutex_);
-    if (const Section* s = findSection(load(app), section)) {
+    if (const Section* s = findSection(load(app).sections, section)) {
         return s->entries;
     }
     return {};
@@ -247,8 +275,7 @@ std::vector<std::pair<std::string, std::string>> SettingsStore::getAll(std::stri
 template <typename Change>
 Status SettingsStore::modify(std::string_view app, Change change) {
     std::lock_guard guard(mutex_);
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
+    createPrivateFolders(folder_);
     const fs::path file = fileOf(app);
     const fs::path lockPath = file.string() + ".lock";
     const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -257,12 +284,17 @@ Status SettingsStore::modify(std::string_view app, Change change) {
     }
     while (::flock(lockFd, LOCK_EX) != 0 && errno == EINTR) {
     }
-    // Read the newest state under the lock, so a change by the other program is not lost.
+    // Read the newest state under the lock, so a change by the other program is not lost. A file
+    // that cannot be read is left alone: writing would replace all its settings by this one.
     cache_.erase(toLower(app));
-    Sections sections = load(app);
+    const Cached& current = load(app);
+    Sections sections = current.sections;
     Status result;
-    if (change(sections)) {
-        if (sections.empty()) {
+    std::error_code linkEc;
+    if (!current.error.empty()) {
+        result = Status::failure(current.error);
+    } else if (change(sections)) {
+        if (sections.empty() && !fs::is_symlink(file, linkEc)) {
             if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
                 result = Status::failure("Einstellungen können nicht gelöscht werden: " + file.string());
             }

@@ -3,7 +3,10 @@
 // Each application has one INI file in the settings folder ($XDG_CONFIG_HOME/zindor/, else
 // ~/.config/zindor/), e.g. "Almarek.ini". The calendar and the alarm program share these files:
 // every change is a read-modify-write under an exclusive lock on "<file>.lock" followed by an
-// atomic replace, and a reader re-reads the file whenever it changed on disk. Names of
+// atomic replace, and a reader re-reads the file whenever it changed on disk. A file that exists
+// but cannot be read (no permission, a read error, not a regular file) is never replaced: readers
+// get their fallbacks and every change is refused with the reason. A file that is a symbolic link
+// is written through to the link's target. Names of
 // applications, sections and keys are compared ignoring case, as the system's settings are.
 #include <filesystem>
 #include <map>
@@ -63,10 +66,11 @@ class SettingsStore {
         long long mtimeNs = -1;
         long long size = -1;
         unsigned long long inode = 0;
+        std::string error;  // the file exists but could not be read: no sections, nothing may be written
     };
 
     // The sections of an application, re-read when its file changed.
-    const Sections& load(std::string_view app) const;
+    const Cached& load(std::string_view app) const;
     // Runs change on the current sections under the lock and writes the result.
     template <typename Change>
     Status modify(std::string_view app, Change change);

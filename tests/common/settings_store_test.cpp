@@ -2,9 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 
 #include "common/settings_store.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -105,6 +108,68 @@ TEST(SettingsStore, TwoProcessesWritingAtOnceLoseNothing) {
     SettingsStore check(dir.path());
     EXPECT_EQ(check.getAll("Almarek", "Zindor").size(), static_cast<std::size_t>(kKeys));
     EXPECT_EQ(check.getAll("Almarek", "Optionen").size(), static_cast<std::size_t>(kKeys));
+}
+
+TEST(SettingsStore, AFileThatCannotBeReadIsNeverReplaced) {
+    // The settings file belongs to someone else (mode 0600); the user may write in the folder.
+    TempDir dir;
+    SettingsStore owner(dir.path());
+    ASSERT_TRUE(owner.save("Almarek", "Optionen", "Geändert", "2025-05-01"));
+    ASSERT_TRUE(owner.save("Almarek", "Optionen", "Design", "blau"));
+    const auto file = owner.fileOf("Almarek");
+    const std::string before = testing_support::readBytes(file);
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod((file.string() + ".lock").c_str(), 0666);
+    ::chmod(file.c_str(), 0600);
+    const int code = testing_support::runInChild([&] {
+        if (!testing_support::dropRootRights()) {
+            return 10;
+        }
+        ::chmod(file.c_str(), 0);  // in case the tests do not run as root: the owner cannot read it either
+        SettingsStore user(dir.path());
+        if (user.get("Almarek", "Optionen", "Geändert", "0") != "0") {
+            return 11;  // a reader gets its fallback
+        }
+        const common::Status saved = user.save("Almarek", "Optionen", "Geändert", "2025-05-02");
+        if (saved) {
+            return 12;
+        }
+        return saved.error().find("Einstellungen können nicht gelesen werden: " + file.string()) == 0 ? 0 : 13;
+    });
+    EXPECT_EQ(code, 0);
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(testing_support::readBytes(file), before);
+}
+
+TEST(SettingsStore, AFifoInPlaceOfTheFileNeitherHangsNorIsReplaced) {
+    TempDir dir;
+    SettingsStore store(dir.path());
+    const auto file = store.fileOf("Almarek");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const int code = testing_support::runInChild(
+        [&] {
+            SettingsStore s(dir.path());
+            return s.get("Almarek", "Optionen", "Design", "x") == "x" && !s.save("Almarek", "Optionen", "Design", "y")
+                       ? 0
+                       : 1;
+        },
+        20);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+TEST(SettingsStore, ASymlinkedFileIsWrittenThroughToItsTarget) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "abgleich");
+    std::filesystem::create_directories(dir / "config");
+    testing_support::writeBytes(dir / "abgleich" / "Almarek.ini", "[Optionen]\nDesign=blau\n");
+    std::filesystem::create_symlink("../abgleich/Almarek.ini", dir / "config" / "Almarek.ini");
+    SettingsStore store(dir / "config");
+    ASSERT_TRUE(store.save("Almarek", "Optionen", "Geändert", "2025-05-02"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "config" / "Almarek.ini"));
+    EXPECT_EQ(testing_support::readBytes(dir / "abgleich" / "Almarek.ini"),
+              "[Optionen]\nDesign=blau\nGeändert=2025-05-02\n");
+    EXPECT_EQ(store.get("Almarek", "Optionen", "Design"), "blau");
 }
 
 }  // namespace
