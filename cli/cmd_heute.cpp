@@ -51,6 +51,9 @@ int heute(cli::Context& ctx) {
     const common::DateTime now = ctx.clock.now();
     pendix::Watcher watcher(ctx.settings, ctx.folder, ctx.folder);
     watcher.Termine(now);
+    if (!watcher.readError().empty()) {
+        return ctx.fail(watcher.readError());
+    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(watcher.Buch(), ec)) {
         ctx.err << "Hinweis: " << pendix::kDateiFehlt << watcher.Buch().string() << "\n";

@@ -16,6 +16,7 @@
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
+#include "common/input_file.h"
 #include "common/text_file.h"
 
 namespace common {
@@ -64,6 +65,10 @@ std::optional<AppointmentRecord> LineReader::read(std::string_view line) {
     if (repeat) {
         return std::nullopt;
     }
+    return readDifferent(line);
+}
+
+std::optional<AppointmentRecord> LineReader::readDifferent(std::string_view line) {
     // 2. empty line
     if (line.empty()) {
         return std::nullopt;
@@ -124,22 +129,25 @@ namespace {
 
 // Parses one stretch of lines. previous is the line before the stretch (for the rule that drops
 // a line equal to the one before it); stop, when set by the other half, ends the work early.
+// Lines are compared as they stand in the text (the Windows-1252 decoding maps bytes one to one),
+// so no line is copied for the comparison: a long line costs little more than its record.
 LoadResult parseRange(std::string_view text, const LoadOptions& options, bool decode,
-                      const std::optional<std::string>& previous, std::atomic<bool>& stop) {
+                      std::optional<std::string_view> previous, std::atomic<bool>& stop) {
     LoadResult result;
     result.rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
     LineReader reader(options.entryYear);
-    if (previous) {
-        reader.read(*previous);
-    }
-    const int holidaysBefore = reader.holidayCount();
     std::string decoded;
     forEachLine(text, [&](std::string_view line) {
+        const bool repeat = previous && line == *previous;
+        previous = line;
+        if (repeat) {
+            return true;
+        }
         if (decode && std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
             decoded = cp1252::decode(line);
             line = decoded;
         }
-        if (auto row = reader.read(line)) {
+        if (auto row = reader.readDifferent(line)) {
             result.rows.push_back(std::move(*row));
             if (result.rows.size() % 100 == 0) {
                 if (options.every100Rows && !options.every100Rows(result.rows.size())) {
@@ -155,7 +163,7 @@ LoadResult parseRange(std::string_view text, const LoadOptions& options, bool de
         }
         return true;
     });
-    result.holidayCount = reader.holidayCount() - holidaysBefore;
+    result.holidayCount = reader.holidayCount();
     return result;
 }
 
@@ -181,10 +189,7 @@ LoadResult parseLines(std::string_view text, const LoadOptions& options, bool de
             ++lastStart;
         }
     }
-    std::string lastLine(text.substr(lastStart, cr - lastStart));
-    if (decode) {
-        lastLine = cp1252::decode(lastLine);
-    }
+    const std::string_view lastLine = text.substr(lastStart, cr - lastStart);
     LoadOptions quiet = options;
     quiet.every100Rows = nullptr;
     auto second =
@@ -219,6 +224,9 @@ Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const 
         LoadResult empty;
         empty.fileMissing = true;
         return empty;
+    }
+    if (const auto line = firstLineLongerThan(**bytes)) {
+        return Status::failure(lineTooLongMessage(path, *line));
     }
     return parseAppointmentBytes(**bytes, options);
 }

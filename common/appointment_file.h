@@ -30,6 +30,9 @@ class LineReader {
 
     // The record of one line (UTF-8, without its line end), or nullopt when the line is skipped.
     std::optional<AppointmentRecord> read(std::string_view line);
+    // The same for a line the caller has already found different from the line before it (rule 1),
+    // so that a reader holding the whole text compares views into it instead of copying each line.
+    std::optional<AppointmentRecord> readDifferent(std::string_view line);
 
     int holidayCount() const { return holidayCount_; }
 
@@ -60,7 +63,9 @@ LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& optio
 // byte above 127, so a mostly ASCII file is never copied as a whole.
 LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options);
 
-// Reads the appointment file; a missing file is an empty list with fileMissing set.
+// Reads the appointment file; a missing file is an empty list with fileMissing set. A file that is
+// no regular file, larger than kMaxFileBytes or with a line longer than kMaxLineBytes is not read
+// (common/input_file.h); the error names it.
 Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const LoadOptions& options);
 
 // The line the full save writes for a row, or nullopt for a cut row.

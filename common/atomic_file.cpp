@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+#include "common/input_file.h"
+
 namespace common {
 
 namespace fs = std::filesystem;
@@ -33,12 +35,29 @@ Status writeAll(int fd, std::string_view bytes) {
     return {};
 }
 
+// The file a path names after its symbolic links are followed, so that a linked file is replaced
+// where it lies and the link stays a link (a link to a missing file names that file).
+fs::path throughLinks(fs::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(path, ec)) {
+            return path;
+        }
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) {
+            return path;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(fs::path path) : path_(std::move(path)) {
-    const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+AtomicFileWriter::AtomicFileWriter(fs::path path) : path_(std::move(path)), target_(throughLinks(path_)) {
+    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     std::random_device rd;
-    temp_ = folder / ("." + path_.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+    temp_ = folder / ("." + target_.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
                       std::to_string(rd() % 1000000));
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd_ < 0) {
@@ -47,7 +66,7 @@ AtomicFileWriter::AtomicFileWriter(fs::path path) : path_(std::move(path)) {
     }
     // Keep the permissions of the file being replaced.
     struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0) {
+    if (::stat(target_.c_str(), &st) == 0) {
         ::fchmod(fd_, st.st_mode & 07777);
     }
 }
@@ -88,12 +107,12 @@ Status AtomicFileWriter::commit() {
     if (closed != 0) {
         return fail(reason(errno));
     }
-    if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         return fail(reason(errno));
     }
     committed_ = true;
     // Make the rename itself durable.
-    const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
@@ -121,40 +140,56 @@ Status appendFileAtomic(const fs::path& path, std::string_view bytes) {
     return writer.commit();
 }
 
-Result<std::optional<std::string>> readFileBytes(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return std::optional<std::string>{};
-        }
-        return Status::failure("Datei kann nicht gelesen werden: " + path.string() + " (" + reason(errno) + ")");
+Status copyFileAtomic(const fs::path& from, const fs::path& to) {
+    auto source = openRegularFile(from);
+    if (!source) {
+        return source.status();
     }
-    std::string data;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return Status::failure("Datei kann nicht gelesen werden: " + path.string() + " (ist ein Ordner)");
+    if (!source->isOpen()) {
+        return Status::failure(cannotReadMessage(from, std::strerror(ENOENT)));
     }
-    if (st.st_size > 0) {
-        data.reserve(static_cast<std::size_t>(st.st_size));
-    }
+    AtomicFileWriter writer(to);
     char buf[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int err = errno;
-            ::close(fd);
-            return Status::failure("Datei kann nicht gelesen werden: " + path.string() + " (" + reason(err) + ")");
+        const auto n = source->read(buf, sizeof buf);
+        if (!n) {
+            return n.status();  // the writer removes its temporary file
         }
-        if (n == 0) {
+        if (*n == 0) {
             break;
         }
-        data.append(buf, static_cast<std::size_t>(n));
+        if (auto s = writer.write(std::string_view(buf, *n)); !s) {
+            return s;
+        }
     }
-    ::close(fd);
+    return writer.commit();
+}
+
+Result<std::optional<std::string>> readFileBytes(const fs::path& path) {
+    auto file = openRegularFile(path);
+    if (!file) {
+        return file.status();
+    }
+    if (!file->isOpen()) {
+        return std::optional<std::string>{};
+    }
+    std::string data;
+    data.reserve(static_cast<std::size_t>(file->size()));
+    char buf[1 << 16];
+    for (;;) {
+        const auto n = file->read(buf, sizeof buf);
+        if (!n) {
+            return n.status();
+        }
+        if (*n == 0) {
+            break;
+        }
+        // A file that grows while it is read stops at the limit as well.
+        if (data.size() + *n > kMaxFileBytes) {
+            return Status::failure(fileTooLargeMessage(path));
+        }
+        data.append(buf, *n);
+    }
     return std::optional<std::string>{std::move(data)};
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/case_fold.h"
 #include "common/cp1252.h"
+#include "common/input_file.h"
 
 namespace ui {
 
@@ -68,6 +69,9 @@ class SimulatedViewerEngine final : public ViewerEngine {
             return url;
         }
         path.erase(0, 7);
+        if (common::whyNotReadable(path)) {
+            return url;  // a FIFO would make the stream wait for a writer
+        }
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             return url;

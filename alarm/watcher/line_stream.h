@@ -6,12 +6,15 @@
 #include <functional>
 #include <string_view>
 
+#include "common/result.h"
+
 namespace pendix {
 
 // Calls line for every line in order; the view is valid until the next call or until
 // beforeRefill runs (called before the buffer holding the lines read so far is reused).
-// False when the file cannot be opened or read.
-bool forEachFileLine(const std::filesystem::path& file, const std::function<void(std::string_view)>& line,
-                     const std::function<void()>& beforeRefill);
+// Only a regular file is read (common/input_file.h); the reading stops with the reason when the
+// file cannot be opened or read, or at a line longer than common::kMaxLineBytes.
+common::Status forEachFileLine(const std::filesystem::path& file, const std::function<void(std::string_view)>& line,
+                               const std::function<void()>& beforeRefill);
 
 }  // namespace pendix

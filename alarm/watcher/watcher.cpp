@@ -134,11 +134,20 @@ void Watcher::Termine(const common::DateTime& now) {
         file = programFolder_ / "zindor.txt";
     }
     DayListCollector collector(now.date);
+    readError_.clear();
     if (isFile(file)) {
-        forEachFileLine(
+        const common::Status read = forEachFileLine(
             file, [&](std::string_view line) { collector.feed(line); }, [&] { collector.keepPrevious(); });
+        if (!read) {
+            readError_ = read.error();
+        }
     }
-    lists_ = collector.finish();
+    lists_ = readError_.empty() ? collector.finish() : DayLists{};
+    if (!readError_.empty()) {
+        // A file that cannot be read rings for nothing: its row says why.
+        lists_.today.push_back(ListRow{});
+        lists_.today.front().cells[ListRow::kNote] = readError_;
+    }
     listsBuilt_ = true;
     lastEvaluation_ = now;
     Aktueller_Termin(now);

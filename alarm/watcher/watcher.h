@@ -63,6 +63,9 @@ class Watcher {
     // ListView1's tooltip: when the lists were last read and how long it took.
     const std::string& listTooltip() const { return listTooltip_; }
     std::optional<common::DateTime> lastEvaluation() const { return lastEvaluation_; }
+    // Why the last reading of the file failed ("… ist keine Datei", "Zeile zu lang: …"); empty when
+    // it was read.
+    const std::string& readError() const { return readError_; }
 
   private:
     bool feiertageMelden() const;
@@ -77,6 +80,7 @@ class Watcher {
     std::string dayText_;
     std::string clockTooltip_;
     std::string listTooltip_;
+    std::string readError_;
     std::optional<std::filesystem::file_time_type> fileTime_;
     std::optional<common::DateTime> lastEvaluation_;
     DayLists lists_;

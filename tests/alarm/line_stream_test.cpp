@@ -1,8 +1,10 @@
 #include "alarm/watcher/line_stream.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "alarm/watcher/day_lists.h"
+#include "common/input_file.h"
 #include "common/text_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,12 +31,28 @@ TEST(FileLines, SplitLikeTheAppointmentFileAcrossPieceBoundaries) {
     testing_support::TempDir dir;
     // The CR LF of the first line falls just before, on and just after the end of the first piece.
     for (const int shift : {-2, -1, 0, 1}) {
+        // A line of the greatest length allowed fills a whole piece.
         const std::string text = std::string(static_cast<std::size_t>(static_cast<int>(kPiece) - 1 + shift), 'a') +
-                                 "\r\nb\nc\r\r\n" + std::string(2 * kPiece + 5, 'x') + "\rletzte";
+                                 "\r\nb\nc\r\r\n" + std::string(common::kMaxLineBytes, 'x') + "\rletzte";
         testing_support::writeBytes(dir / "f.txt", text);
         EXPECT_EQ(fileLines(dir / "f.txt"), textLines(text)) << shift;
     }
     EXPECT_FALSE(pendix::forEachFileLine(dir / "fehlt.txt", [](std::string_view) {}, {}));
+}
+
+TEST(FileLines, ALineAboveTheLimitOrAFifoStopsTheReadingWithTheReason) {
+    testing_support::TempDir dir;
+    for (const std::string& last :
+         {std::string(common::kMaxLineBytes + 1, 'x'), std::string(common::kMaxLineBytes + 1, 'x') + "\r\n"}) {
+        testing_support::writeBytes(dir / "f.txt", "a\r\nb\r\n" + last);
+        const auto read = pendix::forEachFileLine(dir / "f.txt", [](std::string_view) {}, {});
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error(), "Zeile zu lang: " + (dir / "f.txt").string() + ", Zeile 3 (mehr als 1 MB)");
+    }
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const auto fifo = pendix::forEachFileLine(dir / "fifo", [](std::string_view) {}, {});
+    ASSERT_FALSE(fifo);
+    EXPECT_EQ(fifo.error(), (dir / "fifo").string() + " ist keine Datei");
 }
 
 TEST(FileLines, RepeatedLineAcrossAPieceBoundaryCountsOnce) {

@@ -42,7 +42,7 @@ TEST(Listen, AFileThatCannotBeReadIsReportedNotTakenForAnEmptyOne) {
     std::filesystem::create_directories(datei);  // a folder in the file's place: not readable as a file
     f.taste(ui::key::F9);
     EXPECT_TRUE(f.w->Lesefehler);
-    EXPECT_EQ(f.w->Pfad.caption, "Datei nicht lesbar: " + datei.string());
+    EXPECT_EQ(f.w->Pfad.caption, datei.string() + " ist keine Datei");
     EXPECT_EQ(f.w->ListView1.rowCount(), 1u);
 }
 

@@ -1,8 +1,10 @@
 #include "zudevav/web/lesezeichen.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/fake/scripted_event_pump.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -44,6 +46,18 @@ TEST(Lesezeichen, StopsReadingWhenInputWaitsAndAMissingFileIsEmpty) {
     const auto fehlt = lesezeichenLesen(dir / "fehlt.url", pump);
     EXPECT_TRUE(fehlt.dateiFehlt);
     EXPECT_EQ(fehlt.adresse, "");
+}
+
+TEST(Lesezeichen, AFifoIsNoFileAndIsNeverWaitedFor) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "l.url").c_str(), 0600), 0);
+    const int code = testing_support::runInChild(
+        [&] {
+            platform::fake::ScriptedEventPump pump;
+            return lesezeichenLesen(dir / "l.url", pump).dateiFehlt ? 0 : 1;
+        },
+        20);
+    EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -132,9 +132,10 @@ void Zudevav::TermineEinlesen(bool lesen) {
         feiertage = geladen->holidayCount;
         abgebrochen = geladen->cancelled;
     } else {
-        // An unreadable file is not an empty one: say so, so that nobody takes the empty list for it.
+        // An unreadable file is not an empty one: say why, so that nobody takes the empty list for it
+        // ("… ist keine Datei", "Zeile zu lang: …").
         Lesefehler = true;
-        lesefehler_ = "Datei nicht lesbar: " + datei.string();
+        lesefehler_ = geladen.error();
     }
     const std::size_t anzahl = zeilen.size();
     if (!abgebrochen && anzahl > 0 && feiertage < kFeiertageMindestens) {

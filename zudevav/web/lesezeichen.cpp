@@ -4,6 +4,7 @@
 
 #include "common/case_fold.h"
 #include "common/cp1252.h"
+#include "common/input_file.h"
 #include "common/utf8_check.h"
 
 namespace zudevav::web {
@@ -47,9 +48,14 @@ std::string ersteUrl(const std::vector<std::string>& zeilen) {
 
 LesezeichenErgebnis lesezeichenLesen(const std::filesystem::path& datei, platform::EventPump& pump) {
     LesezeichenErgebnis ergebnis;
-    std::ifstream in(datei, std::ios::binary);
+    // Only a regular file is opened: a FIFO would make the stream wait for a writer.
     std::error_code ec;
-    if (!in || std::filesystem::is_directory(datei, ec)) {
+    if (common::whyNotReadable(datei) || !std::filesystem::exists(datei, ec)) {
+        ergebnis.dateiFehlt = true;
+        return ergebnis;
+    }
+    std::ifstream in(datei, std::ios::binary);
+    if (!in) {
         ergebnis.dateiFehlt = true;
         return ergebnis;
     }

@@ -8,10 +8,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "common/html_page.h"
+#include "common/input_file.h"
 #include "ui/qt/adapter.h"
 #include "ui/qt/conversions.h"
 #include "ui/qt/form_binder.h"
@@ -77,6 +80,9 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
     bool allow(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
         if (!isMainFrame) {
             return true;
+        }
+        if (refusedFile(url)) {
+            return false;
         }
         if (!approved_.isEmpty() && url == QUrl(approved_)) {
             approved_.clear();
@@ -171,6 +177,30 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
   private:
     void syncOwn() override {}
 
+    // A local page that is no regular file (a folder, a FIFO, a symlink loop) is not handed to the
+    // engine, which would show its own English error page or wait for a FIFO's writer: the viewer
+    // shows why in German instead, under the address that was asked for.
+    bool refusedFile(const QUrl& url) {
+        if (!url.isLocalFile() || url == messageUrl_) {
+            return false;
+        }
+        const auto why = common::whyNotReadable(url.toLocalFile().toStdString());
+        if (!why) {
+            return false;
+        }
+        const QString text = qs(common::htmlEscape(*why));
+        const QString html = QStringLiteral(
+                                 "<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                                 "<body style=\"font-family: Arial\"><p>%1</p></body></html>")
+                                 .arg(text);
+        // Not from inside the engine's question: the page is replaced once it has been answered.
+        QTimer::singleShot(0, this, [this, url, html] {
+            messageUrl_ = url;
+            page_->setHtml(html, url);
+        });
+        return true;
+    }
+
     // Whether the page's file was written after it was asked for (a generator rewrote it).
     bool fileChangedSinceLoad() const {
         const QUrl current = page_->url();
@@ -203,6 +233,7 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
     QDateTime requestedAt_;
     QString pendingAnchor_;
     QString lastFind_;
+    QUrl messageUrl_;  // the address under which a message page is shown
 };
 
 bool ModelPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
