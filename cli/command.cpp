@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <ostream>
-#include <system_error>
 
 #include "common/date_parse.h"
+#include "common/private_folder.h"
 
 namespace cli {
 
@@ -19,9 +19,7 @@ int Context::fail(const std::string& message) const {
 }
 
 bool Context::ensureFolder() const {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec)) {
+    if (!common::createPrivateFolders(folder)) {
         fail("Datenordner kann nicht angelegt werden: " + folder.string());
         return false;
     }

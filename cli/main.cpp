@@ -8,6 +8,8 @@
 #include "cli/command.h"
 #include "common/data_folder.h"
 #include "common/date_parse.h"
+#include "common/stale_temporaries.h"
+#include "common/top_level.h"
 #include "common/version.h"
 
 namespace {
@@ -20,9 +22,7 @@ void printUsage(std::ostream& out) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::vector<std::string> rest;
     std::string folderArg;
     std::string nowArg;
@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    common::removeStaleTemporariesAtStart(folder, common::SettingsStore::defaultFolder());
     const auto it = cli::commands().find(rest[0]);
     if (it == cli::commands().end()) {
         std::cerr << "zindor: Unbekannter Befehl: " << rest[0] << "\n";
@@ -80,4 +81,10 @@ int main(int argc, char** argv) {
     common::SettingsStore settings(common::SettingsStore::defaultFolder());
     cli::Context ctx{folder, folderGiven, *clock, settings, {rest.begin() + 1, rest.end()}, std::cout, std::cerr};
     return it->second.run(ctx);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return common::runReportingErrors("zindor", std::cerr, [&] { return run(argc, argv); });
 }

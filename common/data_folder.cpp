@@ -1,7 +1,8 @@
 #include "common/data_folder.h"
 
+#include "common/private_folder.h"
+
 #include <cstdlib>
-#include <system_error>
 
 namespace common {
 
@@ -18,9 +19,7 @@ fs::path dataFolderPath() {
 
 fs::path ensureDataFolder(const fs::path& programFolder) {
     const fs::path folder = dataFolderPath();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (fs::is_directory(folder, ec)) {
+    if (createPrivateFolders(folder)) {
         return folder;
     }
     return programFolder;

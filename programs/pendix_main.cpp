@@ -8,23 +8,31 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 #include "alarm/qt/dbus_notifier.h"
 #include "alarm/qt/session_end.h"
 #include "alarm/qt/shifted_clock.h"
 #include "alarm/window/form1.h"
+#include "common/data_folder.h"
 #include "common/date_parse.h"
+#include "common/settings_store.h"
+#include "common/stale_temporaries.h"
+#include "common/top_level.h"
 #include "common/version.h"
+#include "platform/qt/guarded_application.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound_out.h"
 #include "platform/symbol_fonts.h"
 #include "ui/qt/form_binder.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     // Marlett and Wingdings for the window's button glyphs and the sound switch.
     platform::useSymbolFonts(platform::sessionRuntimeFolder());
-    QApplication app(argc, argv);
+    platform::qt::GuardedApplication app(argc, argv, "pendix");
     QApplication::setApplicationName("Pendix");
     QApplication::setApplicationVersion(common::kVersion);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -76,4 +84,11 @@ int main(int argc, char** argv) {
         }
     });
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    common::removeStaleTemporariesAtStart(common::dataFolderPath(), common::SettingsStore::defaultFolder());
+    return common::runReportingErrors("pendix", std::cerr, [&] { return run(argc, argv); });
 }

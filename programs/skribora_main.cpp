@@ -1,12 +1,20 @@
 // The Skribora program: opens its window.
 #include <QApplication>
+#include <iostream>
 
+#include "common/data_folder.h"
+#include "common/settings_store.h"
+#include "common/stale_temporaries.h"
+#include "common/top_level.h"
 #include "common/version.h"
+#include "platform/qt/guarded_application.h"
 #include "ui/form.h"
 #include "ui/qt/form_binder.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+namespace {
+
+int run(int argc, char** argv) {
+    platform::qt::GuardedApplication app(argc, argv, "skribora");
     QApplication::setApplicationName("Skribora");
     QApplication::setApplicationVersion(common::kVersion);
 
@@ -16,4 +24,11 @@ int main(int argc, char** argv) {
     window.Show();
     binder.sync();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    common::removeStaleTemporariesAtStart(common::dataFolderPath(), common::SettingsStore::defaultFolder());
+    return common::runReportingErrors("skribora", std::cerr, [&] { return run(argc, argv); });
 }

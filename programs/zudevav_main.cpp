@@ -2,8 +2,14 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
+#include "common/data_folder.h"
+#include "common/settings_store.h"
+#include "common/stale_temporaries.h"
+#include "common/top_level.h"
 #include "common/version.h"
+#include "platform/qt/guarded_application.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound_out.h"
 #include "platform/symbol_fonts.h"
@@ -11,12 +17,14 @@
 #include "zudevav/calendar/qt/qt_bild_werkzeug.h"
 #include "zudevav/mainwindow/qt/zudevav_programm.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     // The viewer shares its drawing context with the windows.
     // Wingdings and Marlett for the calendar page's markers and the window-button glyphs.
     platform::useSymbolFonts(platform::sessionRuntimeFolder());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    platform::qt::GuardedApplication app(argc, argv, "zudevav");
     QApplication::setApplicationName("Zudevav");
     QApplication::setApplicationVersion(common::kVersion);
     // The program ends when the main window is unloaded, not when the splash window closes.
@@ -38,4 +46,11 @@ int main(int argc, char** argv) {
     }
     programm.start();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    common::removeStaleTemporariesAtStart(common::dataFolderPath(), common::SettingsStore::defaultFolder());
+    return common::runReportingErrors("zudevav", std::cerr, [&] { return run(argc, argv); });
 }

@@ -4,9 +4,12 @@
 #include "common/data_folder.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
+#include "common/private_folder.h"
 #include "common/sound_choice.h"
 #include "platform/sound_out.h"
 #include "zudevav/calendar/einstellungen.h"
+#include "zudevav/calendar/feiertage.h"
+#include "zudevav/calendar/feiertage_seite.h"
 #include "zudevav/calendar/hintergrund.h"
 #include "zudevav/calendar/kalender.h"
 #include "zudevav/help/hilfe_seite.h"
@@ -65,9 +68,9 @@ void Zudevav::Form_Load() {
     InternetsperreOffen = false;
     visible = true;
     Refresh();
-    // 8. The data folder.
+    // 8. The data folder (the owner's only when it is made here).
     std::error_code ec;
-    std::filesystem::create_directories(sys_.dataFolder, ec);
+    common::createPrivateFolders(sys_.dataFolder);
     // 9. Alarm music available, otherwise the sample pictures are installed.
     MusikAnAus = std::filesystem::exists(sys_.dataFolder / "zindor_musik.txt", ec);
     if (!MusikAnAus) {
@@ -87,7 +90,12 @@ void Zudevav::Form_Load() {
     // 13.
     caption = "Einlesen...";
     Neueingabe.clear();
-    // 14. Rebuild the calendar when the appointment file is newer or the last build not today.
+    // 14. The holiday list and page of one run (a program ended between the two writes leaves a page
+    // of an earlier run), then the calendar when the appointment file is newer or the last build
+    // not today.
+    if (const auto jahr = FeiertageNachzuholen(sys_.dataFolder, now.date)) {
+        FeiertageSchreiben(sys_.dataFolder, *jahr, FeiertageBerechnen(*jahr));
+    }
     if (kalenderNeuErstellen(common::appointmentFile(sys_.dataFolder), sys_.dataFolder / "kalender.htm",
                              sys_.settings.get(kAnwendung, kOptionen, kGeaendert, "0"), now.date)) {
         kalenderBeimStartErstellt = true;

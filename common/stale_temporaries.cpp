@@ -1,0 +1,77 @@
+#include "common/stale_temporaries.h"
+
+#include <signal.h>
+
+#include <cerrno>
+#include <charconv>
+#include <system_error>
+
+namespace common {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool allDigits(std::string_view s) {
+    if (s.empty()) {
+        return false;
+    }
+    for (const char c : s) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool processExists(pid_t pid) {
+    // EPERM: the process exists but belongs to someone else.
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+std::optional<pid_t> temporaryFileProcess(std::string_view name) {
+    constexpr std::string_view kMark = ".tmp";
+    const std::size_t mark = name.rfind(kMark);
+    // "." + at least one character of the file's name + ".tmp" + PID + "-" + number
+    if (name.size() < 2 || name.front() != '.' || mark == std::string_view::npos || mark < 2) {
+        return std::nullopt;
+    }
+    const std::string_view rest = name.substr(mark + kMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || end != rest.data() + dash || pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+std::size_t removeStaleTemporaries(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const auto pid = temporaryFileProcess(it->path().filename().string());
+        std::error_code typeEc;
+        if (!pid || !it->is_regular_file(typeEc) || it->is_symlink(typeEc) || processExists(*pid)) {
+            continue;
+        }
+        std::error_code removeEc;
+        if (fs::remove(it->path(), removeEc)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+std::size_t removeStaleTemporariesAtStart(const fs::path& dataFolder, const fs::path& settingsFolder) {
+    return removeStaleTemporaries(dataFolder) + removeStaleTemporaries(dataFolder / "Sicherungskopie") +
+           removeStaleTemporaries(settingsFolder);
+}
+
+}  // namespace common
