@@ -1,6 +1,7 @@
 // zindor timerplus MUSTER [--von DATUM] [--bis DATUM] [--uhr HH:NN] [--notiz TEXT]: the heading of the
 // pattern, then the lines of the series, six TAB-separated fields each.
 #include <ostream>
+#include <string_view>
 
 #include "cli/command.h"
 #include "common/date_format.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+// The preview's text for a pattern that gives no appointment in the period.
+constexpr std::string_view kLeer = "Leer. Keine berechneten Termine im Zeitraum";
 constexpr const char* kUsage = "timerplus MUSTER [--von DATUM] [--bis DATUM] [--uhr HH:NN] [--notiz TEXT]";
 
 int timerplus(cli::Context& ctx) {
@@ -63,6 +66,9 @@ int timerplus(cli::Context& ctx) {
         pos = next;
     }
     ctx.out << out;
+    if (r.text.empty()) {
+        return ctx.fail(std::string(kLeer));
+    }
     return 0;
 }
 
@@ -71,5 +77,6 @@ int timerplus(cli::Context& ctx) {
 ZINDOR_COMMAND("timerplus", kUsage,
                "Berechnet die Termine eines Timer+-Musters (z.B. +2W+1Fr) von --von (Vorgabe: heute) bis --bis "
                "(Vorgabe: 31.12. des Anfangsjahres); erste Zeile: die Überschrift, dann je Termin eine Zeile mit "
-               "sechs durch TAB getrennten Feldern.",
+               "sechs durch TAB getrennten Feldern. Ohne Termin im Zeitraum: \"Leer. Keine berechneten Termine im "
+               "Zeitraum\" und Rückgabewert 1.",
                timerplus);

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_desktop.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -9,7 +11,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <string_view>
 #include <system_error>
+
+#include "common/atomic_file.h"
 
 namespace platform::qt {
 
@@ -35,8 +40,16 @@ void QtClipboard::clear() {
 }
 
 bool QtClipboard::savePicture(const std::filesystem::path& file) {
+    // Encoded in memory, then written like every other file: the old file or the whole picture.
     const QImage image = QGuiApplication::clipboard()->image();
-    return !image.isNull() && image.save(qp(file), "BMP");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "BMP")) {
+        return false;
+    }
+    return common::writeFileAtomic(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        .ok();
 }
 
 bool QtShell::start(const std::filesystem::path& program, const std::vector<std::string>& arguments, ShowMode,

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
+#include "common/cp1252.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "tests/support/golden.h"
@@ -103,6 +106,31 @@ TEST(FeiertageSchreiben, AMissingFolderWritesNothing) {
     const auto folder = dir / "fehlt";
     EXPECT_TRUE(FeiertageSchreiben(folder, 2025, FeiertageBerechnen(2025)));
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(FeiertageNachzuholen, APageOlderThanItsListOrOneOfTheTwoMissingIsWrittenAgain) {
+    // The list is written first, the page second: a program ended in between leaves a page of an
+    // earlier run (older than the list) or only the list.
+    TempDir dir;
+    const auto txt = dir / "feiertage.txt";
+    const auto htm = dir / "feiertage.htm";
+    const auto heute = makeDate(2025, 5, 2);
+    EXPECT_EQ(FeiertageNachzuholen(dir.path(), heute), std::nullopt);  // neither: nothing was ever written
+    ASSERT_TRUE(FeiertageSchreiben(dir.path(), 2031, FeiertageBerechnen(2031)));
+    EXPECT_EQ(FeiertageNachzuholen(dir.path(), heute), std::nullopt);  // one run
+    const auto seite = std::filesystem::last_write_time(htm);
+    testing_support::writeBytes(txt, common::cp1252::encode(FeiertageText(FeiertageBerechnen(2032))));
+    std::filesystem::last_write_time(txt, seite + std::chrono::milliseconds(1));
+    EXPECT_EQ(FeiertageNachzuholen(dir.path(), heute), 2032);
+    std::filesystem::last_write_time(txt, seite);  // written within the same clock tick: one run
+    EXPECT_EQ(FeiertageNachzuholen(dir.path(), heute), std::nullopt);
+    std::filesystem::remove(htm);
+    EXPECT_EQ(FeiertageNachzuholen(dir.path(), heute), 2032);
+    testing_support::writeBytes(txt, "kaputt\r\n");
+    EXPECT_EQ(FeiertageNachzuholen(dir.path(), heute), 2025);  // no year in the list: this year
+    std::filesystem::remove(txt);
+    testing_support::writeBytes(htm, "<html></html>\r\n");
+    EXPECT_EQ(FeiertageNachzuholen(dir.path(), heute), 2025);
 }
 
 TEST(FeiertageEinfuegen, AYearWithFewerThanFiveHolidaysGetsThem) {

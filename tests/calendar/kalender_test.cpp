@@ -240,4 +240,22 @@ TEST_F(Kalender, AFailedWriteIsReportedAndTheDateNotSaved) {
     EXPECT_EQ(settings.get("Almarek", "Optionen", "Geändert", "0"), "0");
 }
 
+TEST_F(Kalender, WhileAPageOfAnotherDateIsWrittenGeaendertNamesNoBuild) {
+    // A program ended while the page is written leaves the old page; Geändert must then not claim
+    // that the page of today is there, or the next start would not rebuild it.
+    settings.save("Almarek", "Optionen", "Geändert", "2024-05-02");
+    platform::fake::ScriptedEventPump pump;
+    std::string waehrend;
+    pump.onProcessEvents = [&] { waehrend = settings.get("Almarek", "Optionen", "Geändert", "fehlt"); };
+    umgebung.ereignisse = &pump;
+    ASSERT_TRUE(
+        KalenderErstellen({}, Eingaben(makeDate(2025, 1, 10), makeDate(2024, 5, 2)), settings, umgebung).geschrieben);
+    EXPECT_EQ(waehrend, "0");
+    EXPECT_EQ(settings.get("Almarek", "Optionen", "Geändert"), "2025-01-10");
+    // The page of the same date again: the old page belongs to the record, which stays.
+    ASSERT_TRUE(
+        KalenderErstellen({}, Eingaben(makeDate(2025, 1, 10), makeDate(2024, 5, 2)), settings, umgebung).geschrieben);
+    EXPECT_EQ(waehrend, "2025-01-10");
+}
+
 }  // namespace

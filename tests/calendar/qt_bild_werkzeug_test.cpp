@@ -36,6 +36,26 @@ TEST(QtBildWerkzeug, StretchesAnyPictureIntoABitmapOfTheGivenSize) {
     EXPECT_FALSE(fs::exists(dir / "x.bmp"));
 }
 
+TEST(QtBildWerkzeug, APictureReplacesTheOldFileAsAWholeAndNeverWritesIntoIt) {
+    // The old file shares its content with a second name: writing into it in place would change
+    // that too, and a program ended halfway would leave half a picture under the final name.
+    TempDir dir;
+    QImage klein(4, 2, QImage::Format_RGB32);
+    klein.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(klein.save(QString::fromStdString((dir / "klein.png").string()), "PNG"));
+    QtBildWerkzeug werkzeug;
+    for (const bool gestreckt : {true, false}) {
+        const auto ziel = dir / "ziel.bmp";
+        fs::remove(ziel);
+        testing_support::writeBytes(dir / "zeuge", "alt");
+        fs::create_hard_link(dir / "zeuge", ziel);
+        ASSERT_TRUE(gestreckt ? werkzeug.gestrecktSpeichern(dir / "klein.png", 8, 4, ziel)
+                              : werkzeug.alsBitmapSpeichern(dir / "klein.png", ziel));
+        EXPECT_EQ(testing_support::readBytes(dir / "zeuge"), "alt") << gestreckt;
+        EXPECT_EQ(Laden(ziel).size(), gestreckt ? QSize(8, 4) : QSize(4, 2));
+    }
+}
+
 TEST(QtBildWerkzeug, TheInstalledPicturesAreRealImages) {
     const fs::path ressourcen = ZINDOR_RESOURCES;
     for (const auto& bild : Hintergrundbilder()) {

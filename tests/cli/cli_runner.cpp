@@ -4,11 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
-CliRun runZindor(const std::vector<std::string>& args) {
+CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options) {
     TempDir dir;
     const auto outFile = dir / "out";
     const auto errFile = dir / "err";
@@ -19,6 +20,10 @@ CliRun runZindor(const std::vector<std::string>& args) {
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        if (options.withoutRootRights && !dropRootRights()) {
+            ::_exit(126);
+        }
+        ::alarm(options.timeoutSeconds);  // kept across exec: a hanging run ends with SIGALRM
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(ZINDOR_CLI));
         for (const auto& a : args) {

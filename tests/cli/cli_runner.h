@@ -11,7 +11,12 @@ struct CliRun {
     std::string err;
 };
 
+struct CliOptions {
+    bool withoutRootRights = false;  // run as the user "nobody" when the tests run as root
+    unsigned timeoutSeconds = 120;   // a run that hangs is ended then (exit code -1)
+};
+
 // Runs zindor with the arguments (no shell involved).
-CliRun runZindor(const std::vector<std::string>& args);
+CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options = {});
 
 }  // namespace testing_support

@@ -1,12 +1,17 @@
 // The start-up of the main window and the splash window, driven without a display.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 
+#include "common/cp1252.h"
 #include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "zudevav/calendar/feiertage.h"
+#include "zudevav/calendar/feiertage_seite.h"
 #include "zudevav/mainwindow/frm_splash.h"
 #include "zudevav/mainwindow/start_regel.h"
 #include "zudevav/mainwindow/zudevav.h"
@@ -117,6 +122,36 @@ TEST_F(Start, TheWindowFollowsTheRebuildRuleAtStartUp) {
     fs::last_write_time(termine, fs::last_write_time(seite) + std::chrono::seconds(11));
     again.Show();
     EXPECT_EQ(builds, 1);
+}
+
+TEST_F(Start, AFifoInPlaceOfTheAppointmentFileIsNamedAndNeverWaitedFor) {
+    fs::create_directories(fake.dataFolder());
+    const auto termine = common::appointmentFile(fake.dataFolder());
+    ASSERT_EQ(::mkfifo(termine.c_str(), 0600), 0);
+    // The start would wait for a writer of the FIFO: the alarm ends the child then.
+    const int code = testing_support::runInChild(
+        [&] {
+            w.Show();
+            w.keyUpFrom(nullptr, ui::key::F9, 0);
+            return w.Pfad.caption == termine.string() + " ist keine Datei" ? 0 : 1;
+        },
+        20);
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(Start, AHolidayPageLeftFromAnEarlierRunIsWrittenAgain) {
+    fs::create_directories(fake.dataFolder());
+    ASSERT_TRUE(zudevav::FeiertageSchreiben(fake.dataFolder(), 2030, zudevav::FeiertageBerechnen(2030)));
+    const auto seite = fs::last_write_time(fake.dataFolder() / "feiertage.htm");
+    // A later run wrote the list of 2031 and was ended before its page.
+    testing_support::writeBytes(fake.dataFolder() / "feiertage.txt",
+                                common::cp1252::encode(zudevav::FeiertageText(zudevav::FeiertageBerechnen(2031))));
+    fs::last_write_time(fake.dataFolder() / "feiertage.txt", seite + std::chrono::seconds(1));
+    w.hooks.kalenderErstellen = [] {};
+    w.Show();
+    EXPECT_NE(testing_support::readBytes(fake.dataFolder() / "feiertage.htm").find("<title>Feiertage 2031</title>"),
+              std::string::npos);
+    EXPECT_EQ(zudevav::FeiertageNachzuholen(fake.dataFolder(), fake.clock.today()), std::nullopt);
 }
 
 TEST(Splash, ShowsTheDateTheVersionAndThenTheMainWindow) {

@@ -22,8 +22,17 @@ TEST(ZindorTimerplus, StartsTodayAndEndsWithTheYear) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "TIMERPLUS = +2010+1M\n2010-12-01\t00:00\tMi\t4Q\t49KW\t+\n");
     const auto nothing = runZindor({"--jetzt", "2010-11-20T10:00", "timerplus", "+999999999T", "--bis", "2099-12-31"});
-    EXPECT_EQ(nothing.exitCode, 0) << nothing.err;
+    EXPECT_EQ(nothing.exitCode, 1);
     EXPECT_EQ(nothing.out, "TIMERPLUS = +2010+999999999T\n");
+    EXPECT_EQ(nothing.err, "zindor: Leer. Keine berechneten Termine im Zeitraum\n");
+}
+
+TEST(ZindorTimerplus, APatternThatYieldsNothingSaysSoWithExitCode1) {
+    for (const char* muster : {"abc", "+0T", "+1X"}) {
+        const auto run = runZindor({"--jetzt", "2010-11-20T10:00", "timerplus", muster});
+        EXPECT_EQ(run.exitCode, 1) << muster << ": " << run.out;
+        EXPECT_EQ(run.err, "zindor: Leer. Keine berechneten Termine im Zeitraum\n") << muster;
+    }
 }
 
 TEST(ZindorTimerplus, BadArgumentsAreGermanErrors) {

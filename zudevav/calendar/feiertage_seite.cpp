@@ -1,9 +1,12 @@
 #include "zudevav/calendar/feiertage_seite.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <system_error>
 
+#include "common/atomic_file.h"
+#include "common/date_math.h"
 #include "common/text_file.h"
 #include "zudevav/calendar/feiertage.h"
 
@@ -225,6 +228,32 @@ common::Status FeiertageSchreiben(const fs::path& folder, int year,
         return s;
     }
     return common::writeTextFile(folder / "feiertage.htm", FeiertageSeite(year, rows));
+}
+
+std::optional<int> FeiertageNachzuholen(const fs::path& folder, const common::Date& heute) {
+    std::error_code ecListe;
+    std::error_code ecSeite;
+    const auto liste = fs::last_write_time(folder / "feiertage.txt", ecListe);
+    const auto seite = fs::last_write_time(folder / "feiertage.htm", ecSeite);
+    if (ecListe && ecSeite) {
+        return std::nullopt;
+    }
+    if (!ecListe && !ecSeite && seite >= liste) {
+        return std::nullopt;
+    }
+    if (!ecListe) {
+        // The list's first line begins with the date of its first holiday.
+        if (auto head = common::readFileBytes(folder / "feiertage.txt"); head && head->has_value()) {
+            int jahr = 0;
+            const std::string& text = **head;
+            const auto [end, ec] =
+                std::from_chars(text.data(), text.data() + std::min<std::size_t>(4, text.size()), jahr);
+            if (ec == std::errc() && end == text.data() + 4 && text.size() > 4 && text[4] == '-') {
+                return jahr;
+            }
+        }
+    }
+    return common::yearOf(heute);
 }
 
 Feiertage FeiertageBerechnen(std::string_view text1, const common::Date& today, const fs::path& folder) {

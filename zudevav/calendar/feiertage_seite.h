@@ -2,6 +2,7 @@
 // The two files of the holiday calculator in the data folder: feiertage.txt (the rows in the
 // appointment file's line format) and feiertage.htm (the information page).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,13 @@ std::string FeiertageSeite(int year, const std::vector<common::AppointmentRecord
 // Writes both files when the folder exists (a missing folder writes nothing and is no error).
 common::Status FeiertageSchreiben(const std::filesystem::path& folder, int year,
                                   const std::vector<common::AppointmentRecord>& rows);
+
+// The two files are written one after the other, the page second: a program ended in between
+// leaves a page of an earlier run (older than the list) or only one of the two. Returns the year
+// whose files are to be written again: the year of the list's first line when the page is missing
+// or older than the list, this year when the list is missing beside a page or holds no year;
+// nullopt when both come from one run or neither exists.
+std::optional<int> FeiertageNachzuholen(const std::filesystem::path& folder, const common::Date& heute);
 
 struct Feiertage {
     int jahr = 0;

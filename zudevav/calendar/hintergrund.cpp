@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/atomic_file.h"
 #include "zudevav/calendar/einstellungen.h"
 
 namespace zudevav {
@@ -17,6 +18,14 @@ constexpr int kRandPixel = 200 / 15;
 bool Existiert(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(p, ec);
+}
+
+// A picture that could not be made leaves no old one under its name. The new picture itself
+// replaces the old one as a whole (the picture tool and copyFileAtomic write through a temporary
+// file), so the name never holds half a picture.
+void Entfernen(const fs::path& p) {
+    std::error_code ec;
+    fs::remove(p, ec);
 }
 
 // Saves the copy's path and prepares the background from it.
@@ -37,11 +46,10 @@ std::string HintergrundVorbereiten(const common::SettingsStore& settings, const 
         return {};
     }
     const fs::path ziel = dataFolder / kBildhintergrund;
-    std::error_code ec;
-    fs::remove(ziel, ec);
     const int breite = std::max(1, viewer.breite - kRandPixel);
     const int hoehe = std::max(1, viewer.hoehe);
     if (!werkzeug.gestrecktSpeichern(quelle, breite, hoehe, ziel) || !Existiert(ziel)) {
+        Entfernen(ziel);
         return {};
     }
     return ziel.string();
@@ -86,9 +94,8 @@ std::string RessourcenbildWaehlen(std::size_t index, const fs::path& ressourcen,
         return {};
     }
     const fs::path kopie = dataFolder / kBildhintergrundkopie;
-    std::error_code ec;
-    fs::remove(kopie, ec);
     if (!werkzeug.alsBitmapSpeichern(HintergrundDatei(ressourcen, Hintergrundbilder()[index].ressource), kopie)) {
+        Entfernen(kopie);
         return {};
     }
     return KopieUebernehmen(kopie, dataFolder, settings, viewer, werkzeug);
@@ -97,9 +104,8 @@ std::string RessourcenbildWaehlen(std::size_t index, const fs::path& ressourcen,
 std::string BilddateiWaehlen(const fs::path& datei, const fs::path& dataFolder, common::SettingsStore& settings,
                              Betrachtergroesse viewer, BildWerkzeug& werkzeug) {
     const fs::path kopie = dataFolder / kBildhintergrundkopie;
-    std::error_code ec;
-    fs::remove(kopie, ec);
-    if (!fs::copy_file(datei, kopie, fs::copy_options::overwrite_existing, ec)) {
+    if (!common::copyFileAtomic(datei, kopie)) {
+        Entfernen(kopie);
         return {};
     }
     return KopieUebernehmen(kopie, dataFolder, settings, viewer, werkzeug);
@@ -113,7 +119,7 @@ int BeispielbilderKopieren(const fs::path& ressourcen, const fs::path& dataFolde
         if (fs::exists(ziel, ec)) {
             continue;
         }
-        if (fs::copy_file(ressourcen / "beispielbilder" / fs::path(std::string(name)), ziel, ec)) {
+        if (common::copyFileAtomic(ressourcen / "beispielbilder" / fs::path(std::string(name)), ziel)) {
             ++kopiert;
         }
     }

@@ -134,6 +134,14 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
                        "Sicherungskopie siehe Importieren. Oder neu anfangen?</font>";
     }
 
+    // The record of the last build is withdrawn while a page of another date replaces the page it
+    // names: a program ended before the end of this run then leaves no record that claims the old
+    // page is the new one, and the next start rebuilds it.
+    const std::string gebaut = common::formatYmd(eingaben.auswahl);
+    if (settings.get(kAnwendung, kOptionen, kGeaendert, "0") != gebaut) {
+        (void)settings.save(kAnwendung, kOptionen, kGeaendert, "0");  // a failure is reported at the end
+    }
+
     std::error_code ec;
     if (fs::is_directory(ordner, ec)) {
         // 5. to 10. The page, assembled in its encoding Windows-1252.
@@ -174,8 +182,8 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
     }
 
     // 11. The date of this build, for the start-up test.
-    if (auto s = settings.save(kAnwendung, kOptionen, kGeaendert, common::formatYmd(eingaben.auswahl)); !s) {
-        ergebnis.status = s;
+    if (auto s = settings.save(kAnwendung, kOptionen, kGeaendert, gebaut); !s) {
+        ergebnis.status = common::Status::failure(std::string(kGeaendertNichtGespeichert) + s.error());
     }
     return ergebnis;
 }

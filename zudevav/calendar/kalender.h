@@ -20,6 +20,8 @@ namespace zudevav {
 
 inline constexpr std::string_view kAbbruchZeile = "Abgebrochen...durch Tastatur. Neu einlesen mit [F4]</table>";
 inline constexpr std::string_view kKalenderTitel = "Aktualisiere Kalender. Bitte warten ...";
+// Lead-in of the error when the date of the build could not be saved under Geändert.
+inline constexpr std::string_view kGeaendertNichtGespeichert = "Datum des Kalenders (Geändert) nicht gespeichert: ";
 
 struct KalenderEingaben {
     std::filesystem::path datenordner;
