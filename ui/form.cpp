@@ -106,8 +106,8 @@ void Form::PopupMenu(Menu& menu, int defaultItem) {
 }
 
 void Form::setActiveControl(Control* control) {
-    activeControl_ = control;
     ++focusStamp_;
+    focusChangedTo(control);
 }
 
 void Form::focusChangedTo(Control* control) {
@@ -119,12 +119,14 @@ void Form::focusChangedTo(Control* control) {
     if (previous != nullptr) {
         previous->lostFocus();
     }
-    if (control != nullptr) {
+    // A lost-focus handler may have moved the focus elsewhere: that move stands.
+    if (control != nullptr && activeControl_ == control) {
         control->gotFocus();
     }
 }
 
 int Form::keyDownFrom(Control* target, int keyCode, int shift) {
+    heldShift_[keyCode] = shift;
     if (keyPreview && onKeyDown) {
         onKeyDown(keyCode, shift);
     }
@@ -137,6 +139,10 @@ int Form::keyDownFrom(Control* target, int keyCode, int shift) {
 }
 
 int Form::keyUpFrom(Control* target, int keyCode, int shift) {
+    if (const auto held = heldShift_.find(keyCode); held != heldShift_.end()) {
+        shift |= held->second;
+        heldShift_.erase(held);
+    }
     if (keyPreview && onKeyUp) {
         onKeyUp(keyCode, shift);
     }
@@ -146,6 +152,21 @@ int Form::keyUpFrom(Control* target, int keyCode, int shift) {
         onKeyUp(keyCode, shift);
     }
     return keyCode;
+}
+
+int Form::keyPressFrom(Control* target, int keyAscii, int shift) {
+    if ((shift & kAltMask) != 0 && (shift & kCtrlMask) == 0) {
+        return 0;
+    }
+    if (keyPreview && onKeyPress) {
+        onKeyPress(keyAscii);
+    }
+    if (keyAscii != 0 && target != nullptr) {
+        target->keyPress(keyAscii);
+    } else if (keyAscii != 0 && !keyPreview && onKeyPress) {
+        onKeyPress(keyAscii);
+    }
+    return keyAscii;
 }
 
 void Form::registerControl(Control& control) {

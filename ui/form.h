@@ -12,6 +12,7 @@
 // Nothing here needs a display: tests drive a form through its methods and events and read its
 // controls; the binder (ui/qt) shows it.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,11 +109,14 @@ class Form {
     // The last menu popped up without a host (tests).
     Menu* lastPopupMenu() const { return lastPopup_; }
 
+    // The control with the focus (nullptr: the form itself or none).
     Control* activeControl() const { return activeControl_; }
-    // Focus set by the model; the binder gives the widget the focus when the stamp changed.
+    // The focus moves here from code (SetFocus): the control that had it loses it, this one
+    // gets it (their focus events run), and the binder gives the widget the focus afterwards.
     void setActiveControl(Control* control);
     unsigned long focusStamp() const { return focusStamp_; }
-    // The binder reports a focus change made by the user (runs lostFocus/gotFocus).
+    // The binder reports a focus change made by the user (a click, Tab): the same events run,
+    // the widgets are left as they are.
     void focusChangedTo(Control* control);
 
     void setHostLink(FormHostLink* link) { host_ = link; }
@@ -132,11 +136,20 @@ class Form {
     std::function<void(const MouseArgs&)> onMouseUp;
     std::function<void()> onClick;
     std::function<void()> onDblClick;
+    // A handler of this window failed (the host caught it); what says why. A window with its own
+    // error message shows it here; without a handler the host tells the user.
+    std::function<void(const std::string& what)> onError;
 
     // A key as the window receives it: the form first when keyPreview is on, then the control
     // with the focus (unless the form set the key code to 0). Returns the remaining key code.
+    // A key's release carries the shift state it was pressed with as well: Alt+H is Alt+H even
+    // when Alt comes up a moment before the H.
     int keyDownFrom(Control* target, int keyCode, int shift);
     int keyUpFrom(Control* target, int keyCode, int shift);
+    // The character a key press types, the same way (keyAscii is its code). Returns the character
+    // that remains to be typed, 0 when a handler swallowed it. A key held with Alt (without Ctrl,
+    // which with Alt is the AltGr of other keyboards) types nothing: it is a menu key.
+    int keyPressFrom(Control* target, int keyAscii, int shift);
 
     // Used by Control.
     void registerControl(Control& control);
@@ -153,6 +166,8 @@ class Form {
     unsigned long zOrderCounter_ = 0;
     Menu* lastPopup_ = nullptr;
     FormHostLink* host_ = nullptr;
+    // The shift state of each key held down, by key code.
+    std::map<int, int> heldShift_;
 };
 
 }  // namespace ui

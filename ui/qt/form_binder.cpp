@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -20,11 +23,24 @@
 namespace ui::qt {
 
 namespace {
+// How long Refresh waits at most for a window just shown to be mapped by the display.
+constexpr int kExposeWaitMs = 1000;
+
 std::vector<FormBinder*>& liveBinders() {
     static std::vector<FormBinder*> binders;
     return binders;
 }
+FailureHook& failureHook() {
+    static FailureHook hook;
+    return hook;
+}
 }  // namespace
+
+FailureHook setFailureHook(FailureHook hook) {
+    FailureHook before = std::move(failureHook());
+    failureHook() = std::move(hook);
+    return before;
+}
 
 FormWindow::FormWindow(FormBinder& binder) : binder_(binder) {
     setMouseTracking(true);
@@ -127,6 +143,7 @@ FormBinder::FormBinder(ui::Form& form) : form_(form), window_(new FormWindow(*th
     qApp->installEventFilter(this);
     liveBinders().push_back(this);
     platform::qt::QtEventPump::setBeforeProcessEvents([] { FormBinder::syncAll(); });
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMovedTo(now); });
     sync();
 }
 
@@ -166,12 +183,47 @@ void FormBinder::run(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", form_.name().c_str(), e.what());
+        reportFailure(e.what());
     } catch (...) {
-        std::fprintf(stderr, "%s: unknown failure\n", form_.name().c_str());
+        reportFailure("unbekannter Fehler");
     }
     --depth_;
     sync();
+}
+
+void FormBinder::reportFailure(const std::string& what) {
+    // Still inside the handler's depth: the window's timers wait while the report is shown.
+    if (failureHook()) {
+        failureHook()(form_, what);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", form_.name().c_str(), what.c_str());
+    if (form_.onError) {
+        try {
+            form_.onError(what);
+        } catch (...) {
+            std::fprintf(stderr, "%s: the error report failed too\n", form_.name().c_str());
+        }
+        return;
+    }
+    // A failure that comes again (a timer's) is shown once.
+    if (!reported_.insert(what).second) {
+        return;
+    }
+    sync();
+    QMessageBox::warning(window_->isVisible() ? window_ : nullptr, qs(form_.caption),
+                         QStringLiteral("Fehler: ") + qs(what));
+}
+
+void FormBinder::focusMovedTo(QWidget* widget) {
+    if (widget == nullptr || widget->window() != window_) {
+        return;  // another window (or none) has the focus: the form keeps its active control
+    }
+    ui::Control* control = controlOf(widget);
+    if (control == form_.activeControl()) {
+        return;
+    }
+    run([&] { form_.focusChangedTo(control); });
 }
 
 void FormBinder::sync() {
@@ -335,6 +387,16 @@ void FormBinder::popupMenu(ui::Menu& menu, int defaultItem) {
 
 void FormBinder::repaintNow() {
     sync();
+    // A window just shown is painted only once the display has mapped it: wait for that (briefly),
+    // so that what Refresh paints is on the screen before the next long step.
+    if (window_->isVisible()) {
+        QWindow* handle = window_->windowHandle();
+        QElapsedTimer waited;
+        waited.start();
+        while (handle != nullptr && !handle->isExposed() && waited.elapsed() < kExposeWaitMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        }
+    }
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -410,6 +472,11 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyRelease && ke->isAutoRepeat()) {
         return false;
     }
+    if (type == QEvent::KeyPress) {
+        pressedKeys_.insert(ke->key());
+    } else if (pressedKeys_.erase(ke->key()) == 0) {
+        return false;
+    }
     int code = keyCodeOf(*ke);
     const int shift = shiftStateOf(ke->modifiers());
     ui::Control* target = controlOf(watched);
@@ -424,14 +491,7 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::KeyPress && !ke->text().isEmpty()) {
         int ascii = ke->text().at(0).unicode();
-        run([&] {
-            if (form_.keyPreview && form_.onKeyPress) {
-                form_.onKeyPress(ascii);
-            }
-            if (ascii != 0 && target != nullptr) {
-                target->keyPress(ascii);
-            }
-        });
+        run([&] { ascii = form_.keyPressFrom(target, ascii, shift); });
         if (ascii == 0) {
             return true;
         }

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "ui/form.h"
@@ -21,6 +23,13 @@ namespace ui::qt {
 
 class Adapter;
 class FormBinder;
+
+// A handler of a window that fails (throws) is caught where the event entered the window. Tests
+// install a hook that fails the test; without one the form's onError reports it (a window with
+// its own error message), else a message box tells the user once per distinct failure.
+using FailureHook = std::function<void(ui::Form& form, const std::string& what)>;
+// Installs the hook (empty: none) and returns the one before.
+FailureHook setFailureHook(FailureHook hook);
 
 // The top-level window of a form.
 class FormWindow : public QWidget {
@@ -57,8 +66,8 @@ class FormBinder : public QObject, public ui::FormHostLink {
     // Syncs every live binder (before pending events run inside a long handler).
     static void syncAll();
 
-    // Runs a model handler: a failure inside it is caught (the window goes on, as the system's
-    // handlers skip a failing step), then the model is synced.
+    // Runs a model handler: a failure inside it is caught and reported (the window goes on, as
+    // the system's handlers skip a failing step), then the model is synced.
     void run(const std::function<void()>& handler);
     bool inHandler() const { return depth_ > 0; }
 
@@ -80,6 +89,8 @@ class FormBinder : public QObject, public ui::FormHostLink {
   private:
     ui::Control* controlOf(QObject* receiver) const;
     void syncWindow();
+    void reportFailure(const std::string& what);
+    void focusMovedTo(QWidget* widget);
 
     ui::Form& form_;
     FormWindow* window_;
@@ -103,6 +114,10 @@ class FormBinder : public QObject, public ui::FormHostLink {
     int opacity_ = 255;
     bool topMost_ = false;
     std::string icon_;
+    std::set<std::string> reported_;
+    // Keys whose press this window saw; a release whose press went elsewhere (to an open list,
+    // another window) is not the window's.
+    std::set<int> pressedKeys_;
 };
 
 }  // namespace ui::qt

@@ -384,6 +384,8 @@ class Zudevav : public ui::Form {
     void abbruchMelden();
     void statusSchatten();
     void listeSpalten(ui::ListView& liste, const std::string& erste, const std::string& notiz);
+    int notizspaltenBreite(const ui::ListView& liste) const;
+    void notizspalteAnpassen(ui::ListView& liste);
     // Icons, colours and the upcoming count of a list; false when Esc stopped it.
     bool zeilenMarkieren(ui::ListView& liste, bool zeitraum);
     MarkingResult zeilenMarkieren(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel);
@@ -393,6 +395,8 @@ class Zudevav : public ui::Form {
     void UhrSchritt(int sign);
     void Periodenpfeil(int sign);
     void beispiellisteUmschalten(ui::ComboBox& liste);
+    void beispiellisteOffenHalten(ui::ComboBox& liste);
+    void beispiellisteGeschlossen(ui::ComboBox& liste);
     void buchstabenFarben(ui::Color j, ui::Color m, ui::Color t);
 
     void Aufbauen();
@@ -412,6 +416,8 @@ class Zudevav : public ui::Form {
     bool geladen_ = false;
     // A list operation runs (its loop lets input through; a key must not start another one).
     bool listenArbeit_ = false;
+    // ListView2 holds the whole list (ListeUebernehmen): its note column takes half the width.
+    bool listeUebernommen_ = false;
     std::string lesefehler_;
 };
 

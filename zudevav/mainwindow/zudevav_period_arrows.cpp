@@ -149,6 +149,9 @@ void Zudevav::ListenUndEingabeVerbinden() {
     Combo1.onClick = [this] { Combo1_Click(); };
     Combo2.onClick = [this] { Combo2_Click(); };
     Combo3.onClick = [this] { Combo3_Click(); };
+    for (ui::ComboBox* c : {&Combo1, &Combo2, &Combo3}) {
+        c->onCloseUp = [this, c] { beispiellisteGeschlossen(*c); };
+    }
     Frame3AusB.onClick = [this] { Frame3AusB_Click(); };
     PfeilraufB.onClick = [this] { PfeilraufB_Click(); };
     PfeilrunterB.onClick = [this] { PfeilrunterB_Click(); };

@@ -58,13 +58,14 @@ void Zudevav::Form_Load() {
         l->x1 = l->x2 = uhr_.cx;
         l->y1 = l->y2 = uhr_.cy;
     }
-    // 7. The splash window goes, the internet lock closes, the window shows.
-    if (splashEntladen) {
-        splashEntladen();
-    }
+    // 7. The internet lock closes, the window shows and the splash window goes: the window is
+    // painted first, so the splash stays on the screen until it is.
     InternetsperreOffen = false;
     visible = true;
     Refresh();
+    if (splashEntladen) {
+        splashEntladen();
+    }
     // 8. The data folder.
     std::error_code ec;
     std::filesystem::create_directories(sys_.dataFolder, ec);
