@@ -1,10 +1,60 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
 #include "ui/menu.h"
+#include "ui/window_host.h"
 
 namespace ui {
 
+namespace {
+WindowHost* programHost = nullptr;
+
+std::vector<Form*>& loadedList() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+void forget(Form* form) {
+    auto& forms = loadedList();
+    forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
+}
+}  // namespace
+
+WindowHost* windowHost() {
+    return programHost;
+}
+
+void setWindowHost(WindowHost* host) {
+    programHost = host;
+}
+
 Form::Form(std::string name) : name_(std::move(name)) {}
+
+Form::~Form() {
+    forget(this);
+    for (Form* f : loadedList()) {
+        if (f->owner_ == this) {
+            f->owner_ = nullptr;
+        }
+    }
+    if (programHost != nullptr) {
+        programHost->destroyed(*this);
+    }
+}
+
+std::vector<Form*> Form::loadedForms() {
+    return loadedList();
+}
+
+Form* Form::loadedForm(std::string_view name) {
+    for (Form* f : loadedList()) {
+        if (f->name() == name) {
+            return f;
+        }
+    }
+    return nullptr;
+}
 
 Control* Form::find(std::string_view name, int index) const {
     for (Control* c : controls_) {
@@ -20,18 +70,32 @@ void Form::Load() {
         return;
     }
     loaded_ = true;
+    loadedList().push_back(this);
+    if (programHost != nullptr) {
+        programHost->loaded(*this);
+    }
     if (onLoad) {
         onLoad();
     }
 }
 
-void Form::Show() {
+void Form::Show(int style, Form* ownerForm) {
+    if (ownerForm != nullptr && ownerForm != this) {
+        owner_ = ownerForm;
+    }
+    modal_ = style == kModal;
     Load();
     if (!loaded_) {
         return;  // the load handler unloaded the form again
     }
     visible = true;
+    if (programHost != nullptr) {
+        programHost->shown(*this);
+    }
     activate();
+    if (modal_ && programHost != nullptr && loaded_ && visible) {
+        programHost->runModal(*this);
+    }
 }
 
 void Form::Hide() {
@@ -60,6 +124,10 @@ bool Form::Unload(int mode) {
     loaded_ = false;
     visible = false;
     activated_ = false;
+    forget(this);
+    if (programHost != nullptr) {
+        programHost->unloaded(*this);
+    }
     return true;
 }
 

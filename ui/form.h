@@ -31,6 +31,10 @@ constexpr int kUnloadFromCode = 1;
 constexpr int kUnloadAppWindows = 2;  // the session ends
 constexpr int kUnloadTaskManager = 3;
 
+// How a form is shown: modeless (the other windows go on) or modal (Show returns when it closes).
+constexpr int kModeless = 0;
+constexpr int kModal = 1;
+
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // What a form needs from the window that shows it; set by the binder, absent in tests.
@@ -46,7 +50,7 @@ class FormHostLink {
 class Form {
   public:
     explicit Form(std::string name);
-    virtual ~Form() = default;
+    virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -88,11 +92,21 @@ class Form {
 
     // Lifetime. Load runs onLoad once; Show loads, makes the form visible and activates it;
     // Unload asks onQueryUnload and onUnload and, unless one cancels, unloads and hides it.
+    // With a window host (ui/window_host.h) this is all a window needs to appear: Show makes its
+    // window (or reuses it), Unload removes it. A modal form's Show returns when the form is
+    // hidden or unloaded (without a host at once: tests go on driving the form). The owner's
+    // window stays behind it and gets the focus back when it closes.
     bool loaded() const { return loaded_; }
     void Load();
-    void Show();
+    void Show(int style = kModeless, Form* owner = nullptr);
     void Hide();
     bool Unload(int mode = kUnloadFromCode);
+    bool modal() const { return modal_; }
+    Form* owner() const { return owner_; }
+    // Every loaded form of the program, in the order they were loaded (the system's Forms).
+    static std::vector<Form*> loadedForms();
+    // The loaded form of this name, nullptr when none is loaded.
+    static Form* loadedForm(std::string_view name);
     // The binder and tests: the window gained or lost activation.
     void activate();
     void deactivate();
@@ -160,6 +174,8 @@ class Form {
     std::vector<Control*> controls_;
     bool loaded_ = false;
     bool activated_ = false;
+    bool modal_ = false;
+    Form* owner_ = nullptr;
     Control* activeControl_ = nullptr;
     unsigned long focusStamp_ = 0;
     unsigned long foregroundStamp_ = 0;

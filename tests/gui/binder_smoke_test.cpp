@@ -101,7 +101,7 @@ TEST(BinderSmoke, AFailingHandlerIsReportedAndTheWindowGoesOn) {
     // Under a hook (tests), the hook hears of it.
     std::string gemeldet;
     const ui::qt::FailureHook testHook =
-        ui::qt::setFailureHook([&](ui::Form& form, const std::string& what) { gemeldet = form.name() + ": " + what; });
+        ui::qt::setFailureHook([&](ui::Form* form, const std::string& what) { gemeldet = form->name() + ": " + what; });
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
     EXPECT_EQ(gemeldet, "Probe: Datei fehlt");
 

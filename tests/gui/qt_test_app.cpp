@@ -32,8 +32,9 @@ void ensureApplication() {
     new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // A handler that fails under the binder fails the test that drove it.
-    ui::qt::setFailureHook(
-        [](ui::Form& form, const std::string& what) { ADD_FAILURE() << form.name() << ": handler failed: " << what; });
+    ui::qt::setFailureHook([](ui::Form* form, const std::string& what) {
+        ADD_FAILURE() << (form != nullptr ? form->name() : std::string("callback")) << ": handler failed: " << what;
+    });
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -19,6 +19,7 @@
 #include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
 #include "tests/gui/qt_test_app.h"
+#include "tests/mainwindow/seitenbau_zaehler.h"
 #include "tests/support/temp_dir.h"
 #include "ui/qt/conversions.h"
 #include "ui/qt/form_binder.h"
@@ -40,8 +41,6 @@ struct Fenster {
         testing_support::writeBytes(common::appointmentFile(fake.dataFolder()),
                                     common::cp1252::encode("2026-12-24\t18:00\tDo\t4Q\t52KW\tBescherung\r\n"
                                                            "2026-01-01\t00:00\tDo\t1Q\t01KW\t#Neujahr\r\n"));
-        w.hooks.kalenderErstellen = [] {};
-        w.hooks.hilfeErstellen = [] {};
         binder.run([&] { w.Show(); });
         EXPECT_TRUE(gui_test::waitFor([&] { return binder.window()->isVisible(); }));
     }
@@ -81,7 +80,8 @@ struct Fenster {
     Anwendung anwendung;
     testing_support::TempDir tmp;
     platform::fake::FakeServices fake{tmp.path(), "2026-12-13T09:05:07"};
-    zudevav::Zudevav w{fake.services};
+    fenster_test::SeitenbauZaehler seiten;
+    zudevav::Zudevav w{fake.services, nullptr, &seiten};
     ui::qt::FormBinder binder{w};
 };
 

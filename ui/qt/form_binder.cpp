@@ -34,6 +34,15 @@ FailureHook& failureHook() {
     static FailureHook hook;
     return hook;
 }
+
+// A message box with the failure; one that comes again (a timer's) is shown once.
+void tellUserOnce(QWidget* parent, const QString& title, const std::string& what) {
+    static std::set<std::string> reported;
+    if (!reported.insert(what).second) {
+        return;
+    }
+    QMessageBox::warning(parent, title, QStringLiteral("Fehler: ") + qs(what));
+}
 }  // namespace
 
 FailureHook setFailureHook(FailureHook hook) {
@@ -148,6 +157,9 @@ FormBinder::FormBinder(ui::Form& form) : form_(form), window_(new FormWindow(*th
 }
 
 FormBinder::~FormBinder() {
+    // Nothing that the teardown of the widgets signals reaches the model any more.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    ++depth_;
     auto& binders = liveBinders();
     binders.erase(std::remove(binders.begin(), binders.end(), this), binders.end());
     if (binders.empty()) {
@@ -178,7 +190,69 @@ void FormBinder::syncAll() {
     }
 }
 
+void FormBinder::runOutside(const std::function<void()>& code) {
+    std::string failure;
+    try {
+        code();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unbekannter Fehler";
+    }
+    if (!failure.empty()) {
+        if (failureHook()) {
+            failureHook()(nullptr, failure);
+        } else {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            tellUserOnce(nullptr, QString(), failure);
+        }
+    }
+    syncAll();
+}
+
+void FormBinder::setOwner(FormBinder* owner) {
+    window_->winId();
+    if (QWindow* handle = window_->windowHandle()) {
+        if (owner != nullptr) {
+            owner->window_->winId();
+        }
+        handle->setTransientParent(owner != nullptr ? owner->window_->windowHandle() : nullptr);
+    }
+}
+
+void FormBinder::setModal(bool modal) {
+    if (modal == modal_) {
+        return;
+    }
+    modal_ = modal;
+    // Modality can only change while the window is hidden.
+    const bool shown = window_->isVisible();
+    if (shown) {
+        window_->hide();
+    }
+    window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (shown) {
+        window_->show();
+    }
+}
+
+void FormBinder::takeFocus() {
+    if (!window_->isVisible()) {
+        return;
+    }
+    window_->raise();
+    window_->activateWindow();
+    if (ui::Control* c = form_.activeControl()) {
+        if (QWidget* w = widgetOf(*c)) {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
 void FormBinder::run(const std::function<void()>& handler) {
+    if (formEnding_) {
+        return;
+    }
     ++depth_;
     try {
         handler();
@@ -194,7 +268,7 @@ void FormBinder::run(const std::function<void()>& handler) {
 void FormBinder::reportFailure(const std::string& what) {
     // Still inside the handler's depth: the window's timers wait while the report is shown.
     if (failureHook()) {
-        failureHook()(form_, what);
+        failureHook()(&form_, what);
         return;
     }
     std::fprintf(stderr, "%s: %s\n", form_.name().c_str(), what.c_str());
@@ -206,13 +280,8 @@ void FormBinder::reportFailure(const std::string& what) {
         }
         return;
     }
-    // A failure that comes again (a timer's) is shown once.
-    if (!reported_.insert(what).second) {
-        return;
-    }
     sync();
-    QMessageBox::warning(window_->isVisible() ? window_ : nullptr, qs(form_.caption),
-                         QStringLiteral("Fehler: ") + qs(what));
+    tellUserOnce(window_->isVisible() ? window_ : nullptr, qs(form_.caption), what);
 }
 
 void FormBinder::focusMovedTo(QWidget* widget) {

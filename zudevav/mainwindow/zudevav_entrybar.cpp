@@ -317,10 +317,7 @@ void Zudevav::Combo1_Click() {
             beispiellisteOffenHalten(Combo1);
             return;
         case DateChoice::Kind::RecurrenceWindow:
-            if (hooks.timerplusOeffnen) {
-                hooks.timerplusOeffnen();
-            }
-            break;
+            break;  // the recurrence window comes with its part
         case DateChoice::Kind::Text:
             Text1.setText(wahl.text);
             Text1.selStart = textLaenge(Text1);

@@ -473,10 +473,7 @@ void Zudevav::ListView2_DblClick() {
     const std::string_view zelle =
         ListView2.row(static_cast<std::size_t>(ListView2.selectedItem)).cell(common::AppointmentRecord::kDate);
     if (Frame5.visible) {
-        if (hooks.zeileImEditorSuchen) {
-            hooks.zeileImEditorSuchen(std::string(zelle));
-        }
-        return;
+        return;  // the editing mode looks the date up in the text editor (to come with it)
     }
     if (const auto datum = common::parseDate(zelle)) {
         Heute.caption = weekdayInDays(sys_.clock.today(), *datum);

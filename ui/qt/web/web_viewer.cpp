@@ -75,7 +75,11 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
                          [this](const QString& title) { viewer_.engineTitleChanged(title.toStdString()); });
     }
 
-    ~ViewerAdapter() override { viewer_.setEngine(nullptr); }
+    ~ViewerAdapter() override {
+        if (binder_.formAlive()) {
+            viewer_.setEngine(nullptr);
+        }
+    }
 
     // Whether a navigation of the page may go on (asked by ModelPage).
     bool allow(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
