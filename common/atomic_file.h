@@ -14,7 +14,10 @@ namespace common {
 // Writes a file in pieces into a temporary file beside it; commit() renames it over the file.
 // Without a successful commit the temporary file is removed and the old file stays as it was. A
 // file that is a symbolic link is replaced where the link points; the link stays.
-// Temporary files are named ".NAME.tmpPID-N" (see removeStaleTemporaries).
+//
+// Where the file system offers unnamed files, the temporary file has no name while it is
+// written: a process killed meanwhile leaves nothing behind. It gets its name
+// (".NAME.tmpPID-N") only for the moment between being complete and being renamed.
 class AtomicFileWriter {
   public:
     explicit AtomicFileWriter(std::filesystem::path path);
@@ -22,16 +25,27 @@ class AtomicFileWriter {
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
+    // Without durability the content is not flushed to the disk before the rename (copies whose
+    // loss in a power failure costs nothing that the original does not still hold).
+    void setDurable(bool durable) { durable_ = durable; }
+
     Status write(std::string_view bytes);
+    // Appends the whole content of another file (copied inside the kernel where it can be); only a
+    // regular file is read (common/input_file.h).
+    Status writeFileContent(const std::filesystem::path& source);
     Status commit();
 
   private:
     Status fail(const std::string& reason);
+    Status nameTemporary();
 
     std::filesystem::path path_;
     std::filesystem::path target_;  // path_ with its symbolic links followed
     std::filesystem::path temp_;
     int fd_ = -1;
+    bool unnamed_ = false;  // fd_ is an unnamed file; temp_ is the name it gets at commit
+    bool named_ = false;    // temp_ exists on disk
+    bool durable_ = true;
     Status status_;
     bool committed_ = false;
 };
@@ -43,9 +57,11 @@ Status writeFileAtomic(const std::filesystem::path& path, std::string_view bytes
 // temporary file and renaming it over the old one.
 Status appendFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
-// Copies the file byte for byte over the target through a temporary file: the target is the old
-// file or the whole copy, never part of it. The source must be a regular file.
-Status copyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
+// Replaces (or creates) the file `to` with a copy of `from` (durable: flushed to the disk first).
+Status copyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to, bool durable = true);
+
+// A short German description of a system error number ("kein Speicherplatz frei" ...).
+std::string systemErrorText(int err);
 
 // The file's bytes; nullopt when it does not exist. Other read failures are reported, as is a path
 // that names no regular file or a file above the size limit (common/input_file.h).

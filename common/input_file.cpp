@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
+
+#include "common/atomic_file.h"
 
 namespace common {
 
@@ -42,7 +43,7 @@ std::optional<std::string> failure(const fs::path& path, int err) {
     if (err == ELOOP) {
         return notAFileMessage(path);
     }
-    return cannotReadMessage(path, std::strerror(err));
+    return cannotReadMessage(path, systemErrorText(err));
 }
 
 std::optional<std::string> checkStat(const fs::path& path, const struct stat& st) {
@@ -93,7 +94,7 @@ Result<std::size_t> InputFile::read(char* into, std::size_t n) {
             return static_cast<std::size_t>(got);
         }
         if (errno != EINTR) {
-            return Status::failure(cannotReadMessage(path_, std::strerror(errno)));
+            return Status::failure(cannotReadMessage(path_, systemErrorText(errno)));
         }
     }
 }
@@ -117,7 +118,7 @@ Result<InputFile> openRegularFile(const fs::path& path) {
     file.fd_ = fd;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        return Status::failure(cannotReadMessage(path, std::strerror(errno)));
+        return Status::failure(cannotReadMessage(path, systemErrorText(errno)));
     }
     if (auto why = checkStat(path, st)) {
         return Status::failure(*why);
@@ -125,6 +126,13 @@ Result<InputFile> openRegularFile(const fs::path& path) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     file.size_ = static_cast<std::uint64_t>(st.st_size);
     return file;
+}
+
+Status checkLineLengths(const fs::path& path, std::string_view text) {
+    if (const auto line = firstLineLongerThan(text)) {
+        return Status::failure(lineTooLongMessage(path, *line));
+    }
+    return {};
 }
 
 std::optional<std::size_t> firstLineLongerThan(std::string_view text, std::size_t limit) {

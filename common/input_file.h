@@ -72,4 +72,8 @@ Result<InputFile> openRegularFile(const std::filesystem::path& path);
 // CR as in the appointment file; nullopt when every line fits.
 std::optional<std::size_t> firstLineLongerThan(std::string_view text, std::size_t limit = kMaxLineBytes);
 
+// Fails with "Zeile zu lang: …" when a line of the text read from path is longer than
+// kMaxLineBytes: for every reader of a file in the appointment file's line format.
+Status checkLineLengths(const std::filesystem::path& path, std::string_view text);
+
 }  // namespace common

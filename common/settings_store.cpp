@@ -211,7 +211,7 @@ const SettingsStore::Cached& SettingsStore::load(std::string_view app) const {
         const int err = errno;
         c = Cached{};
         if (err != ENOENT && err != ENOTDIR) {
-            c.error = unreadable(file, std::strerror(err));
+            c.error = unreadable(file, systemErrorText(err));
         }
         return c;
     }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <string>
 #include <system_error>
 
 namespace common {
@@ -51,14 +52,20 @@ std::optional<pid_t> temporaryFileProcess(std::string_view name) {
     return pid;
 }
 
-std::size_t removeStaleTemporaries(const fs::path& folder) {
+namespace {
+
+// Removes the leftovers in the folder whose name passes the test.
+template <typename NameTest>
+std::size_t removeWhere(const fs::path& folder, NameTest nameTest) {
     std::size_t removed = 0;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const auto pid = temporaryFileProcess(it->path().filename().string());
+        const std::string name = it->path().filename().string();
+        const auto pid = temporaryFileProcess(name);
         std::error_code typeEc;
-        if (!pid || !it->is_regular_file(typeEc) || it->is_symlink(typeEc) || processExists(*pid)) {
+        if (!pid || !nameTest(name) || !it->is_regular_file(typeEc) || it->is_symlink(typeEc) ||
+            processExists(*pid)) {
             continue;
         }
         std::error_code removeEc;
@@ -69,9 +76,21 @@ std::size_t removeStaleTemporaries(const fs::path& folder) {
     return removed;
 }
 
+}  // namespace
+
+std::size_t removeStaleTemporariesIn(const fs::path& folder) {
+    return removeWhere(folder, [](const std::string&) { return true; });
+}
+
+int removeStaleTemporaries(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string prefix = "." + file.filename().string() + ".tmp";
+    return static_cast<int>(removeWhere(folder, [&](const std::string& name) { return name.starts_with(prefix); }));
+}
+
 std::size_t removeStaleTemporariesAtStart(const fs::path& dataFolder, const fs::path& settingsFolder) {
-    return removeStaleTemporaries(dataFolder) + removeStaleTemporaries(dataFolder / "Sicherungskopie") +
-           removeStaleTemporaries(settingsFolder);
+    return removeStaleTemporariesIn(dataFolder) + removeStaleTemporariesIn(dataFolder / "Sicherungskopie") +
+           removeStaleTemporariesIn(settingsFolder);
 }
 
 }  // namespace common

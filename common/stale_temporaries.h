@@ -16,7 +16,11 @@ namespace common {
 std::optional<pid_t> temporaryFileProcess(std::string_view name);
 
 // Removes the leftovers in the folder itself (not below it); returns how many were removed.
-std::size_t removeStaleTemporaries(const std::filesystem::path& folder);
+std::size_t removeStaleTemporariesIn(const std::filesystem::path& folder);
+
+// Removes the leftovers of writers of this one file (".NAME.tmpPID-N" beside it); returns how many
+// were removed.
+int removeStaleTemporaries(const std::filesystem::path& file);
 
 // At a program's start: the data folder, its backup folder "Sicherungskopie" and the settings
 // folder.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/atomic_file.h"
 #include "common/input_file.h"
 
 namespace pendix {
@@ -21,7 +22,7 @@ common::Status forEachFileLine(const std::filesystem::path& file, const std::fun
         return opened.status();
     }
     if (!opened->isOpen()) {
-        return common::Status::failure(common::cannotReadMessage(file, std::strerror(ENOENT)));
+        return common::Status::failure(common::cannotReadMessage(file, common::systemErrorText(ENOENT)));
     }
     std::size_t lineNumber = 1;
     std::vector<char> buffer(kPiece);

@@ -1,6 +1,7 @@
 #include "tests/cli/cli_runner.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,12 @@
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
+
+CliRun runZindor(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env) {
+    CliOptions options;
+    options.env = env;
+    return runZindor(args, options);
+}
 
 CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options) {
     TempDir dir;
@@ -20,6 +27,9 @@ CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        for (const auto& [name, value] : options.env) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
         if (options.withoutRootRights && !dropRootRights()) {
             ::_exit(126);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the zindor command line and collects what it printed.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -12,11 +13,14 @@ struct CliRun {
 };
 
 struct CliOptions {
-    bool withoutRootRights = false;  // run as the user "nobody" when the tests run as root
-    unsigned timeoutSeconds = 120;   // a run that hangs is ended then (exit code -1)
+    std::vector<std::pair<std::string, std::string>> env;  // variables set for the run
+    bool withoutRootRights = false;                         // run as the user "nobody" when the tests run as root
+    unsigned timeoutSeconds = 120;                          // a run that hangs is ended then (exit code -1)
 };
 
-// Runs zindor with the arguments (no shell involved).
-CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options = {});
+// Runs zindor with the arguments (no shell involved); env names variables set for the run.
+CliRun runZindor(const std::vector<std::string>& args,
+                 const std::vector<std::pair<std::string, std::string>>& env = {});
+CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options);
 
 }  // namespace testing_support
