@@ -75,7 +75,7 @@ TEST(ZindorCli, ReadsOnlyRegularFilesAndSaysWhatElseItWasGiven) {
         {{"zeilen", (dir / "schleife").string()}, (dir / "schleife").string()},
     };
     for (const auto& c : cases) {
-        const auto run = runZindor(c.args, {.timeoutSeconds = 20});
+        const auto run = runZindor(c.args, testing_support::CliOptions{.timeoutSeconds = 20});
         EXPECT_EQ(run.exitCode, 1) << c.args.back();
         EXPECT_EQ(run.err, "zindor: " + c.path + " ist keine Datei\n") << c.args.back();
     }
@@ -116,7 +116,7 @@ TEST(ZindorCli, KalenderKeepsASettingsFileItCannotReadAndSaysWhy) {
     const std::string saved = old != nullptr ? old : "";
     ::setenv("XDG_CONFIG_HOME", einstellungen.path().c_str(), 1);
     const auto run = runZindor({"--ordner", daten.path().string(), "--jetzt", "2025-05-02T09:05", "kalender"},
-                               {.withoutRootRights = true});
+                               testing_support::CliOptions{.withoutRootRights = true});
     ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     ::chmod(file.c_str(), 0600);
     EXPECT_EQ(run.exitCode, 1);
