@@ -95,6 +95,7 @@ Watcher::Tick Watcher::tick(const common::DateTime& now, bool tomorrowShown) {
             fileTime_.reset();
             showFileMissing();
             result.fileMissing = true;
+            warnedUpTo_ = minuteNumber(now);  // nothing rings while the file is gone
             return result;
         }
     }
@@ -123,7 +124,12 @@ Watcher::Tick Watcher::tick(const common::DateTime& now, bool tomorrowShown) {
         Aktueller_Termin(now);
     }
 
-    result.lead = alarmLead(next_.stamp, now);
+    // The minutes since the last step (only this one at the first step, or after the clock was set
+    // back) are searched for warnings, so a minute the timer missed still rings.
+    const long long minuteNow = minuteNumber(now);
+    const long long from = warnedUpTo_ && *warnedUpTo_ < minuteNow ? *warnedUpTo_ + 1 : minuteNow;
+    result.alarms = dueWarnings(lists_.today, lists_.tomorrow, from, minuteNow, feiertageMelden());
+    warnedUpTo_ = minuteNow;
     return result;
 }
 
