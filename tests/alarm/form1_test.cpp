@@ -175,6 +175,7 @@ TEST_F(Form1Test, AMelodyFileThatCannotBePlayedGivesWayToTheBuiltInOne) {
     } cases[] = {
         {"hahn.wav", wave, true},
         {"text.wav", "das ist keine Wave-Datei", false},
+        {"leer.wav", "", false},
         {"kopf.wav", wave.substr(0, 30), false},    // cut off in its header
         {"halb.wav", wave.substr(0, 1000), false},  // cut off in its sound data
         {"lied.mp3", "ID3\x03\x00" + wave, false},  // another format
