@@ -124,13 +124,18 @@ Watcher::Tick Watcher::tick(const common::DateTime& now, bool tomorrowShown) {
         Aktueller_Termin(now);
     }
 
-    // The minutes since the last step (only this one at the first step, or after the clock was set
-    // back) are searched for warnings, so a minute the timer missed still rings.
+    // The minutes since the last step (at the first step: since the start, else only this one; after
+    // the clock was set back: only this one) are searched for warnings, so a minute the timer
+    // missed still rings.
     const long long minuteNow = minuteNumber(now);
     const long long from = warnedUpTo_ && *warnedUpTo_ < minuteNow ? *warnedUpTo_ + 1 : minuteNow;
     result.alarms = dueWarnings(lists_.today, lists_.tomorrow, from, minuteNow, feiertageMelden());
     warnedUpTo_ = minuteNow;
     return result;
+}
+
+void Watcher::watchFrom(const common::DateTime& start) {
+    warnedUpTo_ = minuteNumber(start) - 1;
 }
 
 void Watcher::Termine(const common::DateTime& now) {

@@ -39,6 +39,9 @@ class Watcher {
     // One timer tick at now. tomorrowShown: the tomorrow view is on screen (it is rebuilt, which
     // returns the window to the today view).
     Tick tick(const common::DateTime& now, bool tomorrowShown = false);
+    // The program runs from start on: the first minute step also gives the warnings between start
+    // and the step (without it, only those of the step's own minute).
+    void watchFrom(const common::DateTime& start);
 
     // Termine: builds both lists from the file, then finds the next appointment.
     void Termine(const common::DateTime& now);

@@ -295,6 +295,7 @@ void Form1::Form_Load() {
     }
     MusikAnzeige();
     startTime_ = now;
+    watcher_.watchFrom(now);
     visible = true;
     windowState = ui::WindowState::Normal;
     Timer1.enabled = true;

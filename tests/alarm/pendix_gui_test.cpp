@@ -2,7 +2,7 @@
 // its tray icon; a reminder left open holds up no later alarm and stays in front of the window;
 // each alarm comes with a desktop notification; "beenden" from the tray menu answered with
 // Abbrechen hides it and keeps it running; it ends after its countdown when the session ends.
-// The program's clock starts just before the appointments and runs ten times as fast.
+// The program's clock starts just before the appointments and runs thirty times as fast.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -156,13 +156,18 @@ class PendixGui : public ::testing::Test {
         return line;
     }
 
-    // Xvfb with the tray host; false (the test is skipped) where they are missing.
-    bool startDesktop() {
+    // Whether the tools for the desktop are installed (else the test is skipped).
+    static bool haveDesktopTools() {
         for (const char* tool : {"Xvfb", "trayer", "dbus-daemon", "xwininfo", "xdotool"}) {
             if (!testing_support::onPath(tool)) {
                 return false;
             }
         }
+        return true;
+    }
+
+    // Xvfb with the tray host; true once the tray host has claimed the tray.
+    bool startDesktop() {
         display_ = ":" + startWithPipe({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
         start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"},
               {"DISPLAY=" + display_});
@@ -171,7 +176,7 @@ class PendixGui : public ::testing::Test {
         return waitUntil([&] { return panelLine(tree(), indent) != std::string::npos; });
     }
 
-    // The alarm program with its clock at jetzt, ten times as fast.
+    // The alarm program with its clock at jetzt when it first reads it, thirty times as fast.
     pid_t startPendix(const std::string& book, const std::string& jetzt, const std::string& bus = {}) {
         for (const char* sub : {"run", "config", "data", "home"}) {
             fs::create_directories(dir_ / sub);
@@ -182,7 +187,7 @@ class PendixGui : public ::testing::Test {
                      {"DISPLAY=" + display_, "DBUS_SESSION_BUS_ADDRESS=" + bus,
                       "XDG_RUNTIME_DIR=" + (dir_ / "run").string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
                       "ZINDOR_DATA_DIR=" + (dir_ / "data").string(), "HOME=" + (dir_ / "home").string(),
-                      "ZINDOR_JETZT=" + jetzt, "ZINDOR_TEMPO=10", "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+                      "ZINDOR_JETZT=" + jetzt, "ZINDOR_TEMPO=30", "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
     }
 
     std::string tree() const { return run("xwininfo", {"-root", "-tree"}, display_); }
@@ -191,12 +196,12 @@ class PendixGui : public ::testing::Test {
     }
     void xdotool(const std::vector<std::string>& argv) const { run("xdotool", argv, display_); }
 
-    // Polls (with a pause between looks) until done; false after 30 s.
+    // Polls (with a pause between looks) until done; false after two minutes (a loaded machine).
     static bool waitUntil(const std::function<bool()>& done) {
         QElapsedTimer waited;
         waited.start();
         while (!done()) {
-            if (waited.elapsed() > 30000) {
+            if (waited.elapsed() > 120000) {
                 return false;
             }
             if (QCoreApplication::instance() != nullptr) {
@@ -213,9 +218,10 @@ class PendixGui : public ::testing::Test {
 };
 
 TEST_F(PendixGui, RingsEveryAlarmWithTheReminderLeftOpenAndEndsWithTheSession) {
-    if (!startDesktop()) {
+    if (!haveDesktopTools()) {
         GTEST_SKIP() << "needs Xvfb, trayer, dbus-daemon, xwininfo and xdotool";
     }
+    ASSERT_TRUE(startDesktop());
     const std::string bus = startWithPipe({"dbus-daemon", "--session", "--nofork", "--nosyslog", "--print-address=3"});
     ASSERT_FALSE(bus.empty());
     int argc = 1;
@@ -229,21 +235,21 @@ TEST_F(PendixGui, RingsEveryAlarmWithTheReminderLeftOpenAndEndsWithTheSession) {
     ASSERT_TRUE(connection.registerService("org.freedesktop.Notifications"));
 
     const pid_t pendix = startPendix(
-        "2025-05-02\t09:00\tFr\t2Q\t18KW\tZahnarzt <Dr. M\xFC"
-        "ller>\r\n2025-05-02\t09:01\tFr\t2Q\t18KW\tBank\r\n",
-        "2025-05-02T08:59:50", bus);
+        "2025-05-02\t09:05\tFr\t2Q\t18KW\tZahnarzt <Dr. M\xFC"
+        "ller>\r\n2025-05-02\t09:10\tFr\t2Q\t18KW\tBank\r\n",
+        "2025-05-02T09:03:30", bus);
 
-    // 09:00 rings; its reminder is left open; 09:01 rings all the same.
+    // 09:05 rings; its reminder is left open; 09:10 rings all the same.
     ASSERT_TRUE(waitUntil([&] { return service.received.size() >= 2; }))
         << service.received.size() << " notifications\n"
         << testing_support::readBytes(dir_ / "log.txt");
     EXPECT_EQ(service.received[0].summary, "AlmarekWECKER - Erinnerung");
     EXPECT_EQ(service.received[0].body,
-              "In 0 Minunten...\n\nFr\t09:00\tZahnarzt &lt;Dr. Müller&gt;\nFr\t09:01\tBank\n\n\n"
+              "In 0 Minunten...\n\nFr\t09:05\tZahnarzt &lt;Dr. Müller&gt;\nFr\t09:10\tBank\n\n\n"
               "Vorweckzeiten: -60,-30,-15 Minuten");
     EXPECT_EQ(service.received[1].body,
-              "In 0 Minunten...\n\nFr\t09:01\tBank\n\n\nVorweckzeiten: -60,-30,-15 Minuten\n\n"
-              "Weitere Erinnerungen:\n09:00  Jetzt: Fr 09:00 Zahnarzt &lt;Dr. Müller&gt;");
+              "In 0 Minunten...\n\nFr\t09:10\tBank\n\n\nVorweckzeiten: -60,-30,-15 Minuten\n\n"
+              "Weitere Erinnerungen:\n09:05  Jetzt: Fr 09:05 Zahnarzt &lt;Dr. Müller&gt;");
 
     // One reminder box, in front of the window (xwininfo lists the topmost first), and the tray icon.
     std::string shown;
@@ -272,9 +278,10 @@ TEST_F(PendixGui, RingsEveryAlarmWithTheReminderLeftOpenAndEndsWithTheSession) {
 }
 
 TEST_F(PendixGui, EndingFromTheTrayMenuAnsweredWithAbbrechenHidesAndKeepsRunning) {
-    if (!startDesktop()) {
+    if (!haveDesktopTools()) {
         GTEST_SKIP() << "needs Xvfb, trayer, dbus-daemon, xwininfo and xdotool";
     }
+    ASSERT_TRUE(startDesktop());
     const pid_t pendix = startPendix("2025-05-02\t11:00\tFr\t2Q\t18KW\tZahnarzt\r\n", "2025-05-02T08:00:00");
     std::string icon;
     ASSERT_TRUE(waitUntil([&] {

@@ -101,6 +101,18 @@ TEST_F(WatcherDay, MinutesTheTimerMissedStillRingOnce) {
     EXPECT_EQ(run("2025-05-02 09:40", "2025-05-02 10:00:30"), (Rings{"09:45 (15)", "10:00 (0)"}));
 }
 
+TEST_F(WatcherDay, TheFirstStepGivesTheWarningsSinceTheStartOnly) {
+    writeBook("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n");
+    // Started at 08:59:50, first tick at 09:31 (a slow start): 09:00 and 09:30 ring.
+    pendix::Watcher started(settings_, data_.path(), program_.path());
+    started.watchFrom(at("2025-05-02 08:59:50"));
+    const auto first = started.tick(at("2025-05-02 09:31"));
+    ASSERT_EQ(first.alarms.size(), 2u);
+    EXPECT_EQ(first.alarms[0].lead, 60);
+    // Without a start, the first step gives its own minute only.
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 09:31")).alarms.empty());
+}
+
 TEST_F(WatcherDay, TomorrowsFirstAppointmentRingsBeforeMidnight) {
     writeBook("2025-05-02\t18:00\tFr\t2Q\t18KW\tAbendessen\r\n2025-05-03\t00:30\tSa\t2Q\t18KW\tNachtzug\r\n");
     EXPECT_EQ(run("2025-05-02 17:00", "2025-05-03 01:00"),
