@@ -8,47 +8,52 @@
 
 namespace pendix {
 
-namespace {
-
-constexpr int kLeads[] = {60, 30, 15, 0};
-
-void collect(const std::vector<ListRow>& rows, long long from, long long to, bool feiertageMelden,
-             std::vector<Warning>& out) {
-    for (const ListRow& row : rows) {
-        if (row.time().empty() || (!feiertageMelden && row.note().starts_with('#'))) {
-            continue;
-        }
-        std::string stamp = row.cells[ListRow::kDate] + " " + row.time();
-        const auto when = common::parseDateTime(stamp);
-        if (!when) {
-            continue;
-        }
-        const long long at = minuteNumber(*when);
-        if (at - 60 > to || at < from) {
-            continue;
-        }
-        for (const int lead : kLeads) {
-            const long long minute = at - lead;
-            if (minute >= from && minute <= to) {
-                out.push_back(
-                    Warning{stamp, lead, row.cells[ListRow::kWeekday] + " " + row.time() + " " + row.note(), minute});
+WarningSchedule::WarningSchedule(const std::vector<ListRow>& today, const std::vector<ListRow>& tomorrow) {
+    for (const auto* rows : {&today, &tomorrow}) {
+        for (const ListRow& row : *rows) {
+            if (row.time().empty()) {
+                continue;
             }
+            std::string stamp = row.cells[ListRow::kDate] + " " + row.time();
+            const auto when = common::parseDateTime(stamp);
+            if (!when) {
+                continue;
+            }
+            appointments_.push_back(Appointment{minuteNumber(*when), std::move(stamp),
+                                                row.cells[ListRow::kWeekday] + " " + row.time() + " " + row.note(),
+                                                row.note().starts_with('#')});
         }
     }
-}
-
-}  // namespace
-
-std::vector<Warning> dueWarnings(const std::vector<ListRow>& today, const std::vector<ListRow>& tomorrow,
-                                 long long fromMinute, long long toMinute, bool feiertageMelden) {
-    std::vector<Warning> out;
-    collect(today, fromMinute, toMinute, feiertageMelden, out);
-    collect(tomorrow, fromMinute, toMinute, feiertageMelden, out);
-    std::stable_sort(out.begin(), out.end(), [](const Warning& a, const Warning& b) {
+    // A line listed twice in the file (once dated, once as a weekly line) rings once.
+    std::sort(appointments_.begin(), appointments_.end(), [](const Appointment& a, const Appointment& b) {
+        return a.minute != b.minute ? a.minute < b.minute : a.caption < b.caption;
+    });
+    appointments_.erase(std::unique(appointments_.begin(), appointments_.end(),
+                                    [](const Appointment& a, const Appointment& b) {
+                                        return a.minute == b.minute && a.caption == b.caption;
+                                    }),
+                        appointments_.end());
+    entries_.reserve(appointments_.size() * 4);
+    for (std::uint32_t i = 0; i < appointments_.size(); ++i) {
+        for (const int lead : {60, 30, 15, 0}) {
+            entries_.push_back(Entry{appointments_[i].minute - lead, lead, i});
+        }
+    }
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return a.minute != b.minute ? a.minute < b.minute : a.lead < b.lead;
     });
-    // A line listed twice in the file (once dated, once as a weekly line) rings once.
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+std::vector<Warning> WarningSchedule::due(long long fromMinute, long long toMinute, bool feiertageMelden) const {
+    std::vector<Warning> out;
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), fromMinute,
+                               [](const Entry& e, long long minute) { return e.minute < minute; });
+    for (; it != entries_.end() && it->minute <= toMinute; ++it) {
+        const Appointment& a = appointments_[it->appointment];
+        if (feiertageMelden || !a.holiday) {
+            out.push_back(Warning{a.stamp, it->lead, a.caption, it->minute, a.holiday});
+        }
+    }
     return out;
 }
 

@@ -129,7 +129,7 @@ Watcher::Tick Watcher::tick(const common::DateTime& now, bool tomorrowShown) {
     // missed still rings.
     const long long minuteNow = minuteNumber(now);
     const long long from = warnedUpTo_ && *warnedUpTo_ < minuteNow ? *warnedUpTo_ + 1 : minuteNow;
-    result.alarms = dueWarnings(lists_.today, lists_.tomorrow, from, minuteNow, feiertageMelden());
+    result.alarms = schedule_.due(from, minuteNow, feiertageMelden());
     warnedUpTo_ = minuteNow;
     return result;
 }
@@ -150,6 +150,7 @@ void Watcher::Termine(const common::DateTime& now) {
             file, [&](std::string_view line) { collector.feed(line); }, [&] { collector.keepPrevious(); });
     }
     lists_ = collector.finish();
+    schedule_ = WarningSchedule(lists_.today, lists_.tomorrow);
     listsBuilt_ = true;
     lastEvaluation_ = now;
     Aktueller_Termin(now);

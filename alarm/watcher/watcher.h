@@ -86,6 +86,7 @@ class Watcher {
     std::optional<std::filesystem::file_time_type> fileTime_;
     std::optional<common::DateTime> lastEvaluation_;
     DayLists lists_;
+    WarningSchedule schedule_;  // the warnings of both lists, made when they are built
     bool listsBuilt_ = false;
     NextAppointment next_;
     unsigned long evaluations_ = 0;

@@ -85,8 +85,8 @@ TEST(NextAppointment, UnreadableTimeCountsAsPast) {
 std::vector<std::string> due(const std::vector<ListRow>& today, const std::vector<ListRow>& tomorrow,
                              std::string_view from, std::string_view to, bool feiertage = true) {
     std::vector<std::string> out;
-    for (const auto& w : pendix::dueWarnings(today, tomorrow, pendix::minuteNumber(at(from)),
-                                             pendix::minuteNumber(at(to)), feiertage)) {
+    for (const auto& w : pendix::WarningSchedule(today, tomorrow)
+                             .due(pendix::minuteNumber(at(from)), pendix::minuteNumber(at(to)), feiertage)) {
         out.push_back(w.caption + " (" + std::to_string(w.lead) + ")");
     }
     return out;
@@ -132,8 +132,8 @@ TEST(DueWarnings, EveryAppointmentOfBothListsRingsAlsoAfterMissedMinutes) {
 TEST(DueWarnings, TheLatestIsShownAndTheOthersListed) {
     const std::vector<ListRow> today{row("2025-05-02", "10:00", "Fr", "Zahnarzt"),
                                      row("2025-05-02", "10:02", "Fr", "Bank")};
-    const auto warnings = pendix::dueWarnings(today, {}, pendix::minuteNumber(at("2025-05-02 09:00")),
-                                              pendix::minuteNumber(at("2025-05-02 10:00")), true);
+    const auto warnings = pendix::WarningSchedule(today, {}).due(pendix::minuteNumber(at("2025-05-02 09:00")),
+                                                                 pendix::minuteNumber(at("2025-05-02 10:00")), true);
     ASSERT_EQ(warnings.size(), 7u);
     const auto& shown = pendix::shownWarning(warnings);
     EXPECT_EQ(shown.caption, "Fr 10:00 Zahnarzt");
