@@ -72,37 +72,37 @@ class SoundPlayer final : public QObject {
         return url;
     }
 
-    // A sound effect that once failed stays silent: a new one is made after an error.
+    // Every sound gets a sound effect of its own (the decoded clip stays in Qt's sample cache): an
+    // effect used again after a long silence may stay silent or play late, and one that once
+    // failed stays silent for good.
     void start(const QUrl& url) {
         if (url.isEmpty()) {
             return;
         }
-        if (effect_ != nullptr && effect_->status() == QSoundEffect::Error) {
-            dropEffect();
-        }
-        if (effect_ == nullptr) {
-            effect_ = new QSoundEffect(this);
-            connect(effect_, &QSoundEffect::statusChanged, this, &SoundPlayer::onStatusChanged);
-            connect(effect_, &QSoundEffect::playingChanged, this,
-                    [this] { *playing_ = effect_ != nullptr && effect_->isPlaying(); });
-        }
-        effect_->stop();
+        dropEffect();
+        effect_ = new QSoundEffect(this);
+        connect(effect_, &QSoundEffect::statusChanged, this, &SoundPlayer::onStatusChanged);
+        connect(effect_, &QSoundEffect::playingChanged, this,
+                [this] { *playing_ = effect_ != nullptr && effect_->isPlaying(); });
         effect_->setSource(url);
         effect_->play();
     }
 
     void dropEffect() {
+        if (effect_ == nullptr) {
+            return;
+        }
         effect_->disconnect(this);
+        effect_->stop();
         effect_->deleteLater();
         effect_ = nullptr;
         *playing_ = false;
     }
 
-    // A wave file the sound system still refuses: its built-in clip instead, on a new effect.
+    // A wave file the sound system still refuses: its built-in clip instead.
     void onStatusChanged() {
         if (effect_->status() == QSoundEffect::Error && current_.kind == common::SoundRequest::Kind::File) {
             current_.kind = common::SoundRequest::Kind::Clip;
-            dropEffect();
             start(clipUrl(current_.program, current_.clip));
         }
     }
