@@ -73,10 +73,7 @@ void Form1::alarm(const std::vector<Warning>& due) {
     BringToFront();
     if (reminderWindow != nullptr) {
         platform::MessageBox box{text, reminderTitle(), platform::Buttons::OK, platform::Icon::Information, 1, true};
-        reminderWindow->show(box, [this] {
-            reminderClosed();
-            afterOutsideChange();
-        });
+        reminderWindow->show(box, [this] { reminderClosed(); });
     }
 }
 
@@ -110,7 +107,6 @@ void Form1::publishCaption() {
             visible = true;
             windowState = ui::WindowState::Normal;
             BringToFront();
-            afterOutsideChange();
         });
     }
     if (sys_.settings.get(kAppProduktName, kSettingOrdner, "Fenstertitel") != Fenstertitel) {

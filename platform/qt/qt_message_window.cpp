@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "platform/qt/callbacks.h"
 #include "platform/qt/qt_dialogs.h"
 
 namespace platform::qt {
@@ -31,10 +32,8 @@ void QtMessageWindow::show(const MessageBox& box, std::function<void()> onClosed
             return;
         }
         box_ = nullptr;
-        auto closed = std::move(onClosed_);
-        if (closed) {
-            closed();
-        }
+        // Runs as a handler of the windows: a failure is reported, the windows show the result.
+        runCallback(std::move(onClosed_));
     });
     box_ = mb;
     mb->show();
