@@ -187,7 +187,7 @@ TEST_F(Form1Test, AMelodyFileThatCannotBePlayedGivesWayToTheBuiltInOne) {
         sound_.played.clear();
         auto& w = start();
         EXPECT_EQ(w.MMusik.foreColor, c.plays ? pendix::kStateGreen : pendix::kStateOrange) << c.name;
-        EXPECT_EQ(w.MMusik.toolTipText.find("Die Weckmusik kann nicht abgespielt werden") != std::string::npos,
+        EXPECT_EQ(w.MMusik.toolTipText->find("Die Weckmusik kann nicht abgespielt werden") != std::string::npos,
                   !c.plays)
             << c.name;
         at("2025-05-02T09:00:00");
