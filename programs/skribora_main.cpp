@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skribora");
+    QApplication::setDesktopFileName("de.zindor.skribora");
     QApplication::setApplicationVersion(common::kVersion);
 
     ui::Form window("Skribora");

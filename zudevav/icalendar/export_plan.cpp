@@ -139,8 +139,10 @@ std::string lineText(const SourceLine& l) {
 
 }  // namespace
 
-std::string uidOf(const std::vector<SourceLine>& lines) {
-    // FNV-1a, 64 bit, over the fields with separators; "1" is the mapping's version.
+namespace {
+
+// FNV-1a, 64 bit, over the fields with separators; "1" is the mapping's version.
+std::uint64_t hashOf(const std::vector<SourceLine>& lines) {
     std::uint64_t h = 14695981039346656037ULL;
     const auto add = [&](std::string_view s) {
         for (const char c : s) {
@@ -157,9 +159,19 @@ std::string uidOf(const std::vector<SourceLine>& lines) {
         add("\x1f");
         add(l.note);
     }
+    return h;
+}
+
+std::string uidOfHash(std::uint64_t h) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
     return std::string("zindor-") + hex + "@zindor";
+}
+
+}  // namespace
+
+std::string uidOf(const std::vector<SourceLine>& lines) {
+    return uidOfHash(hashOf(lines));
 }
 
 ExportPlan planExport(std::span<const common::AppointmentRecord> rows, const ExportOptions& options) {
@@ -179,7 +191,8 @@ ExportPlan planExport(std::span<const common::AppointmentRecord> rows, const Exp
         lines.push_back(std::move(*line));
     }
     const common::Date weekStart = options.von.value_or(options.today);
-    std::unordered_set<std::string> uids;
+    std::unordered_set<std::uint64_t> hashes;
+    hashes.reserve(lines.size());
     plan.events.reserve(lines.size());
     for (const auto& group : groupLines(lines)) {
         std::vector<SourceLine> own;
@@ -195,11 +208,12 @@ ExportPlan planExport(std::span<const common::AppointmentRecord> rows, const Exp
         if (!inWindow(*shape, options)) {
             continue;
         }
-        ExportEvent e;
-        e.uid = uidOf(own);
-        if (!uids.insert(e.uid).second) {
+        const std::uint64_t hash = hashOf(own);
+        if (!hashes.insert(hash).second) {
             continue;  // the same line again: one event
         }
+        ExportEvent e;
+        e.uid = uidOfHash(hash);
         e.carryLines = linesOf(*shape) != own;
         e.alarms = options.holidayAlarms || own.front().note.front() != '#';
         e.shape = std::move(*shape);

@@ -2,6 +2,7 @@
 
 #include <libical/ical.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -80,40 +81,71 @@ icalrecurrencetype ruleOf(const EventShape& s) {
 
 std::string ruleKey(const EventShape& s) {
     if (s.repeat == Repeat::Yearly) {
-        return common::monthOf(s.start) == 2 && common::dayOf(s.start) == 29 ? "RY29" : "RY";
+        return common::monthOf(s.start) == 2 && common::dayOf(s.start) == 29 ? "Y29" : "Y";
     }
-    return "RW" + std::to_string(s.weekdays);
+    return "W" + std::to_string(s.weekdays);
 }
 
-// Calls add(key, make) for every property of the event's VEVENT in order. make() creates the
-// property; key names its text when that text repeats across events (empty: unique to the event).
+// How the text of a property repeats from event to event.
+enum class Repeats {
+    Never,     // unique to the event (its title, its carried lines)
+    Same,      // the same text for every event with the same key (stamp, rule, category)
+    Patterned  // the same text but for a value of fixed width (UID, dates, times)
+};
+
+struct Piece {
+    Repeats repeats = Repeats::Never;
+    int slot = 0;       // Same: nothing; Patterned: which pattern (see Pattern)
+    std::string key;    // Same: the text's key
+    std::string value;  // Patterned: the value as written
+};
+
+enum Pattern { kUid, kStartDate, kEndDate, kStartTime, kEndTime, kPatterns };
+
+std::string dateValue(const common::Date& d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", common::yearOf(d), common::monthOf(d), common::dayOf(d));
+    return text;
+}
+
+std::string timeValue(const common::Date& d, const common::Time& t) {
+    char text[8];
+    std::snprintf(text, sizeof text, "T%02d%02d%02d", t.hour, t.minute, t.second);
+    return dateValue(d) + text;
+}
+
+// Calls add(piece, make) for every property of the event's VEVENT in order; make() creates the
+// property, piece says how its text repeats.
 template <class Add>
 void forEachProperty(const ExportEvent& e, const icaltimetype& stamp, Add&& add) {
     const EventShape& s = e.shape;
-    add(std::string(), [&] { return icalproperty_new_uid(e.uid.c_str()); });
-    add("STAMP", [&] { return icalproperty_new_dtstamp(stamp); });
+    add(Piece{Repeats::Patterned, kUid, {}, e.uid}, [&] { return icalproperty_new_uid(e.uid.c_str()); });
+    add(Piece{Repeats::Same, 0, "STAMP", {}}, [&] { return icalproperty_new_dtstamp(stamp); });
     if (s.allDay) {
         const common::Date endExclusive = common::addDays(s.end, 1);
-        add("SD" + common::formatYmd(s.start), [&] { return icalproperty_new_dtstart(localDate(s.start)); });
-        add("ED" + common::formatYmd(endExclusive), [&] { return icalproperty_new_dtend(localDate(endExclusive)); });
+        add(Piece{Repeats::Patterned, kStartDate, {}, dateValue(s.start)},
+            [&] { return icalproperty_new_dtstart(localDate(s.start)); });
+        add(Piece{Repeats::Patterned, kEndDate, {}, dateValue(endExclusive)},
+            [&] { return icalproperty_new_dtend(localDate(endExclusive)); });
     } else {
-        add("ST" + common::formatYmd(s.start) + common::formatHhNn(s.startTime),
+        add(Piece{Repeats::Patterned, kStartTime, {}, timeValue(s.start, s.startTime)},
             [&] { return withBerlin(icalproperty_new_dtstart(localTime(s.start, s.startTime))); });
-        add("ET" + common::formatYmd(s.end) + common::formatHhNn(s.endTime),
+        add(Piece{Repeats::Patterned, kEndTime, {}, timeValue(s.end, s.endTime)},
             [&] { return withBerlin(icalproperty_new_dtend(localTime(s.end, s.endTime))); });
     }
     if (s.repeat != Repeat::None) {
-        add(ruleKey(s), [&] { return icalproperty_new_rrule(ruleOf(s)); });
+        add(Piece{Repeats::Same, 0, ruleKey(s), {}}, [&] { return icalproperty_new_rrule(ruleOf(s)); });
     }
     if (!s.summary.empty()) {
-        add(std::string(), [&] { return icalproperty_new_summary(s.summary.c_str()); });
+        add(Piece{}, [&] { return icalproperty_new_summary(s.summary.c_str()); });
     }
     if (s.holiday) {
-        add("CAT", [] { return icalproperty_new_categories(std::string(kHolidayCategory).c_str()); });
+        add(Piece{Repeats::Same, 0, "CAT", {}},
+            [] { return icalproperty_new_categories(std::string(kHolidayCategory).c_str()); });
     }
     if (e.carryLines) {
         for (const auto& l : e.lines) {
-            add(std::string(), [&] {
+            add(Piece{}, [&] {
                 icalproperty* p = icalproperty_new_x((l.date + "\t" + l.time + "\t" + l.note).c_str());
                 icalproperty_set_x_name(p, kZeileProperty);
                 return p;
@@ -121,6 +153,15 @@ void forEachProperty(const ExportEvent& e, const icaltimetype& stamp, Add&& add)
         }
     }
 }
+
+// The text libical writes for a property whose value has a fixed width: taken from the first
+// such property, with the value's place in it; later ones copy it and put their value there.
+struct PatternText {
+    std::string text;
+    std::size_t at = std::string::npos;  // npos: no pattern (the value is not found once)
+    std::size_t width = 0;
+    bool made = false;
+};
 
 icalcomponent* newCalendar() {
     icalcomponent* cal = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
@@ -142,10 +183,11 @@ struct IcsWriter::Impl {
     std::string eventTail;
     std::string alarms;
     std::unordered_map<std::string, std::string> texts;
+    PatternText patterns[kPatterns];
 
     icalcomponent* buildEvent(const ExportEvent& e) const {
         icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        forEachProperty(e, stamp, [&](const std::string&, auto make) { icalcomponent_add_property(ev, make()); });
+        forEachProperty(e, stamp, [&](const Piece&, auto make) { icalcomponent_add_property(ev, make()); });
         if (e.alarms) {
             for (const int m : kAlarmMinutes) {
                 icalcomponent_add_component(ev, newAlarm(m));
@@ -154,16 +196,44 @@ struct IcsWriter::Impl {
         return ev;
     }
 
+    template <class Make>
+    void appendPatterned(std::string& out, PatternText& p, const std::string& value, Make&& make) {
+        if (!p.made) {
+            p.made = true;
+            p.text = propertyText(make());
+            const std::size_t at = p.text.find(value);
+            if (at != std::string::npos && p.text.find(value, at + 1) == std::string::npos) {
+                p.at = at;
+                p.width = value.size();
+            }
+            out += p.text;
+            return;
+        }
+        if (p.at == std::string::npos || value.size() != p.width) {
+            out += propertyText(make());
+            return;
+        }
+        const std::size_t start = out.size();
+        out += p.text;
+        out.replace(start + p.at, p.width, value);
+    }
+
     void appendEvent(std::string& out, const ExportEvent& e) {
         out += eventHead;
-        forEachProperty(e, stamp, [&](const std::string& key, auto make) {
-            if (key.empty()) {
-                out += propertyText(make());
-                return;
+        forEachProperty(e, stamp, [&](const Piece& piece, auto make) {
+            switch (piece.repeats) {
+                case Repeats::Never:
+                    out += propertyText(make());
+                    return;
+                case Repeats::Patterned:
+                    appendPatterned(out, patterns[piece.slot], piece.value, make);
+                    return;
+                case Repeats::Same:
+                    break;
             }
-            auto it = texts.find(key);
+            auto it = texts.find(piece.key);
             if (it == texts.end()) {
-                it = texts.emplace(key, propertyText(make())).first;
+                it = texts.emplace(piece.key, propertyText(make())).first;
             }
             out += it->second;
         });
