@@ -31,15 +31,22 @@ fs::path wurzel(std::size_t zeilen) {
     return root;
 }
 
-// The main window on fake services, started (the calendar build and help page left out).
-struct Fenster {
-    explicit Fenster(std::size_t zeilen) : fake(wurzel(zeilen), kJetzt) {
-        w.hooks.kalenderErstellen = [] {};
-        w.hooks.hilfeErstellen = [] {};
-        w.Show();
+// Pages left out: the window's calendar build and help page cost nothing here.
+class OhneSeiten final : public zudevav::Seitenbau {
+  public:
+    zudevav::KalenderErgebnis kalender(const zudevav::KalenderEingaben&, common::SettingsStore&,
+                                       zudevav::KalenderUmgebung&) override {
+        return {};
     }
+    void hilfe(const fs::path&, const fs::path&, const common::Clock&) override {}
+};
+
+// The main window on fake services, started.
+struct Fenster {
+    explicit Fenster(std::size_t zeilen) : fake(wurzel(zeilen), kJetzt) { w.Show(); }
     platform::fake::FakeServices fake;
-    zudevav::Zudevav w{fake.services};
+    OhneSeiten seiten;
+    zudevav::Zudevav w{fake.services, nullptr, &seiten};
 };
 
 // Baseline: the list loader alone, no input let through.

@@ -223,13 +223,50 @@ Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const 
     return parseAppointmentBytes(**bytes, options);
 }
 
-bool appendWrittenLine(const AppointmentRecord& row, std::string& out) {
-    if (row.isCut()) {
-        return false;
+namespace {
+
+// The cells of a row kept as one TAB-joined string, found in one pass: cells 0 to 5 (the line
+// as the file holds it) and cell 9 (the date field as read). Missing cells are empty.
+struct JoinedCells {
+    explicit JoinedCells(std::string_view joined) {
+        std::size_t start = 0;
+        int cell = 0;
+        for (;;) {
+            const std::size_t tab = joined.find('\t', start);
+            const std::size_t end = tab == std::string_view::npos ? joined.size() : tab;
+            if (cell == 0) {
+                date = joined.substr(start, end - start);
+            } else if (cell == 1) {
+                time = joined.substr(start, end - start);
+            } else if (cell == 5) {
+                note = joined.substr(start, end - start);
+                line = joined.substr(0, end);
+            } else if (cell == AppointmentRecord::kReadDate) {
+                readDate = joined.substr(start, end - start);
+            }
+            if (tab == std::string_view::npos || cell == AppointmentRecord::kReadDate) {
+                break;
+            }
+            start = tab + 1;
+            ++cell;
+        }
+        if (cell < 5) {
+            line = joined;  // fewer than six cells: the line holds what there is
+        }
     }
-    const std::string_view date = row.date();
-    const std::string_view line = row.fileLine();
-    const bool yearly = !row.note().empty() && row.note().front() == '*';
+    std::string_view date, time, note, line, readDate;
+};
+
+}  // namespace
+
+bool appendWrittenJoined(std::string_view joined, std::string& out) {
+    const JoinedCells row(joined);
+    if (row.date.empty() && row.time.empty() && row.note.empty()) {
+        return false;  // a cut row
+    }
+    const std::string_view date = row.date;
+    const std::string_view line = row.line;
+    const bool yearly = !row.note.empty() && row.note.front() == '*';
     // A date in the form "yyyy-mm-dd" is written as it stands whether or not it converts, so only
     // other forms and yearly entries need the date read.
     const bool canonical = date.size() == 10 && date[4] == '-' && date[7] == '-';
@@ -243,7 +280,7 @@ bool appendWrittenLine(const AppointmentRecord& row, std::string& out) {
         return true;
     }
     if (yearly) {
-        if (const auto stored = parseDate(row.cell(AppointmentRecord::kReadDate))) {
+        if (const auto stored = parseDate(row.readDate)) {
             out.append(formatYmd(*stored));  // a yearly entry keeps its first year in the file
             out.append(line.substr(date.size()));
             return true;
@@ -252,6 +289,10 @@ bool appendWrittenLine(const AppointmentRecord& row, std::string& out) {
     out.append(formatYmd(*parsed));
     out.append(line.substr(date.size()));  // TAB time TAB ... note
     return true;
+}
+
+bool appendWrittenLine(const AppointmentRecord& row, std::string& out) {
+    return appendWrittenJoined(row.joined(), out);
 }
 
 std::optional<std::string> writeLine(const AppointmentRecord& row) {
@@ -405,24 +446,28 @@ class ChunkPipe {
 
 }  // namespace
 
-Result<std::size_t> saveAppointmentFile(const std::filesystem::path& path, std::span<const AppointmentRecord> rows) {
+Result<std::size_t> saveJoinedRows(const std::filesystem::path& path, std::size_t count, const JoinedRowAt& rowAt) {
     // The lines go to the file in pieces of about 1 MB that a second thread encodes and writes
     // while the next piece is composed; an earlier line is composed again from its row only when
     // the duplicate filter needs its text.
     AtomicFileWriter file(path);
     DuplicateFilter filter;
-    filter.reserve(rows.size());
+    filter.reserve(count);
     std::vector<std::uint32_t> rowOfLine;
-    rowOfLine.reserve(rows.size());
-    const auto earlier = [&](std::uint32_t n) { return *writeLine(rows[rowOfLine[n]]); };
+    rowOfLine.reserve(count);
+    const auto earlier = [&](std::uint32_t n) {
+        std::string line;
+        appendWrittenJoined(rowAt(rowOfLine[n]), line);
+        return line;
+    };
     constexpr std::size_t kChunk = 1 << 20;
     {
         ChunkPipe pipe(file);
         std::string chunk;
         chunk.reserve(kChunk + 4096);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const std::size_t start = chunk.size();
-            if (!appendWrittenLine(rows[i], chunk)) {
+            if (!appendWrittenJoined(rowAt(i), chunk)) {
                 continue;
             }
             if (!filter.insert(std::string_view(chunk).substr(start), earlier)) {
@@ -444,6 +489,10 @@ Result<std::size_t> saveAppointmentFile(const std::filesystem::path& path, std::
         return s;
     }
     return rowOfLine.size();
+}
+
+Result<std::size_t> saveAppointmentFile(const std::filesystem::path& path, std::span<const AppointmentRecord> rows) {
+    return saveJoinedRows(path, rows.size(), [rows](std::size_t i) { return rows[i].joined(); });
 }
 
 Status appendAppointmentLines(const std::filesystem::path& path, std::string_view utf8Lines) {

@@ -63,6 +63,10 @@ LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions
 // Reads the appointment file; a missing file is an empty list with fileMissing set.
 Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const LoadOptions& options);
 
+// Appends the line the full save writes for a row given as its cells joined by TAB (as the
+// record and the list rows keep them); false (and nothing appended) for a cut row.
+bool appendWrittenJoined(std::string_view joinedCells, std::string& out);
+
 // The line the full save writes for a row, or nullopt for a cut row.
 std::optional<std::string> writeLine(const AppointmentRecord& row);
 // Appends that line to out; false (and nothing appended) for a cut row.
@@ -120,6 +124,10 @@ ComposedFile composeAppointments(std::span<const AppointmentRecord> rows);
 // Full save: writes the rows to the file atomically, Windows-1252, CR LF. Returns the number of
 // lines written.
 Result<std::size_t> saveAppointmentFile(const std::filesystem::path& path, std::span<const AppointmentRecord> rows);
+
+// Full save of rows given by their joined cells: rowAt(i) for i = 0 .. count - 1 in order.
+using JoinedRowAt = std::function<std::string_view(std::size_t)>;
+Result<std::size_t> saveJoinedRows(const std::filesystem::path& path, std::size_t count, const JoinedRowAt& rowAt);
 
 // Append: the text followed by CR LF at the end of the file (created when missing).
 Status appendAppointmentLines(const std::filesystem::path& path, std::string_view utf8Lines);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QScreen>
-#include <QTimer>
 #include <cstdlib>
 #include <memory>
 
@@ -20,6 +19,7 @@
 #include "platform/qt/qt_sound_out.h"
 #include "platform/symbol_fonts.h"
 #include "ui/qt/form_binder.h"
+#include "ui/qt/window_host.h"
 
 int main(int argc, char** argv) {
     // Marlett and Wingdings for the window's button glyphs and the sound switch.
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(common::kVersion);
     QApplication::setQuitOnLastWindowClosed(false);
 
+    ui::qt::WindowHost host;
     platform::qt::QtServices qt("Pendix");
     std::unique_ptr<common::Clock> shifted;
     if (const char* jetzt = std::getenv("ZINDOR_JETZT"); jetzt != nullptr && *jetzt != '\0') {
@@ -63,17 +64,16 @@ int main(int argc, char** argv) {
         form.screenWidth = screen->availableGeometry().width() * ui::kTwipsPerPixel;
         form.screenHeight = screen->availableGeometry().height() * ui::kTwipsPerPixel;
     }
-    ui::qt::FormBinder binder(form);
-    form.changedOutside = [&binder] { binder.sync(); };
-    form.onEnd = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+    // The program ends when its window is unloaded for good.
+    host.onAllUnloaded = [] { QCoreApplication::quit(); };
 
-    binder.run([&form] { form.Load(); });
+    ui::qt::FormBinder::runOutside([&form] { form.Load(); });
     if (form.endRequested()) {
         return 0;
     }
     pendix::SessionEnd sessionEnd([&] {
         if (!form.endRequested()) {
-            binder.run([&form] { form.Unload(ui::kUnloadAppWindows); });
+            ui::qt::FormBinder::runOutside([&form] { form.Unload(ui::kUnloadAppWindows); });
         }
     });
     return QApplication::exec();

@@ -1,10 +1,60 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
 #include "ui/menu.h"
+#include "ui/window_host.h"
 
 namespace ui {
 
+namespace {
+WindowHost* programHost = nullptr;
+
+std::vector<Form*>& loadedList() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+void forget(Form* form) {
+    auto& forms = loadedList();
+    forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
+}
+}  // namespace
+
+WindowHost* windowHost() {
+    return programHost;
+}
+
+void setWindowHost(WindowHost* host) {
+    programHost = host;
+}
+
 Form::Form(std::string name) : name_(std::move(name)) {}
+
+Form::~Form() {
+    forget(this);
+    for (Form* f : loadedList()) {
+        if (f->owner_ == this) {
+            f->owner_ = nullptr;
+        }
+    }
+    if (programHost != nullptr) {
+        programHost->destroyed(*this);
+    }
+}
+
+std::vector<Form*> Form::loadedForms() {
+    return loadedList();
+}
+
+Form* Form::loadedForm(std::string_view name) {
+    for (Form* f : loadedList()) {
+        if (f->name() == name) {
+            return f;
+        }
+    }
+    return nullptr;
+}
 
 Control* Form::find(std::string_view name, int index) const {
     for (Control* c : controls_) {
@@ -20,18 +70,32 @@ void Form::Load() {
         return;
     }
     loaded_ = true;
+    loadedList().push_back(this);
+    if (programHost != nullptr) {
+        programHost->loaded(*this);
+    }
     if (onLoad) {
         onLoad();
     }
 }
 
-void Form::Show() {
+void Form::Show(int style, Form* ownerForm) {
+    if (ownerForm != nullptr && ownerForm != this) {
+        owner_ = ownerForm;
+    }
+    modal_ = style == kModal;
     Load();
     if (!loaded_) {
         return;  // the load handler unloaded the form again
     }
     visible = true;
+    if (programHost != nullptr) {
+        programHost->shown(*this);
+    }
     activate();
+    if (modal_ && programHost != nullptr && loaded_ && visible) {
+        programHost->runModal(*this);
+    }
 }
 
 void Form::Hide() {
@@ -60,6 +124,10 @@ bool Form::Unload(int mode) {
     loaded_ = false;
     visible = false;
     activated_ = false;
+    forget(this);
+    if (programHost != nullptr) {
+        programHost->unloaded(*this);
+    }
     return true;
 }
 
@@ -106,8 +174,8 @@ void Form::PopupMenu(Menu& menu, int defaultItem) {
 }
 
 void Form::setActiveControl(Control* control) {
-    activeControl_ = control;
     ++focusStamp_;
+    focusChangedTo(control);
 }
 
 void Form::focusChangedTo(Control* control) {
@@ -119,12 +187,14 @@ void Form::focusChangedTo(Control* control) {
     if (previous != nullptr) {
         previous->lostFocus();
     }
-    if (control != nullptr) {
+    // A lost-focus handler may have moved the focus elsewhere: that move stands.
+    if (control != nullptr && activeControl_ == control) {
         control->gotFocus();
     }
 }
 
 int Form::keyDownFrom(Control* target, int keyCode, int shift) {
+    heldShift_[keyCode] = shift;
     if (keyPreview && onKeyDown) {
         onKeyDown(keyCode, shift);
     }
@@ -137,6 +207,10 @@ int Form::keyDownFrom(Control* target, int keyCode, int shift) {
 }
 
 int Form::keyUpFrom(Control* target, int keyCode, int shift) {
+    if (const auto held = heldShift_.find(keyCode); held != heldShift_.end()) {
+        shift |= held->second;
+        heldShift_.erase(held);
+    }
     if (keyPreview && onKeyUp) {
         onKeyUp(keyCode, shift);
     }
@@ -146,6 +220,21 @@ int Form::keyUpFrom(Control* target, int keyCode, int shift) {
         onKeyUp(keyCode, shift);
     }
     return keyCode;
+}
+
+int Form::keyPressFrom(Control* target, int keyAscii, int shift) {
+    if ((shift & kAltMask) != 0 && (shift & kCtrlMask) == 0) {
+        return 0;
+    }
+    if (keyPreview && onKeyPress) {
+        onKeyPress(keyAscii);
+    }
+    if (keyAscii != 0 && target != nullptr) {
+        target->keyPress(keyAscii);
+    } else if (keyAscii != 0 && !keyPreview && onKeyPress) {
+        onKeyPress(keyAscii);
+    }
+    return keyAscii;
 }
 
 void Form::registerControl(Control& control) {

@@ -12,6 +12,7 @@
 // Nothing here needs a display: tests drive a form through its methods and events and read its
 // controls; the binder (ui/qt) shows it.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ constexpr int kUnloadFromCode = 1;
 constexpr int kUnloadAppWindows = 2;  // the session ends
 constexpr int kUnloadTaskManager = 3;
 
+// How a form is shown: modeless (the other windows go on) or modal (Show returns when it closes).
+constexpr int kModeless = 0;
+constexpr int kModal = 1;
+
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // What a form needs from the window that shows it; set by the binder, absent in tests.
@@ -45,7 +50,7 @@ class FormHostLink {
 class Form {
   public:
     explicit Form(std::string name);
-    virtual ~Form() = default;
+    virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -87,11 +92,21 @@ class Form {
 
     // Lifetime. Load runs onLoad once; Show loads, makes the form visible and activates it;
     // Unload asks onQueryUnload and onUnload and, unless one cancels, unloads and hides it.
+    // With a window host (ui/window_host.h) this is all a window needs to appear: Show makes its
+    // window (or reuses it), Unload removes it. A modal form's Show returns when the form is
+    // hidden or unloaded (without a host at once: tests go on driving the form). The owner's
+    // window stays behind it and gets the focus back when it closes.
     bool loaded() const { return loaded_; }
     void Load();
-    void Show();
+    void Show(int style = kModeless, Form* owner = nullptr);
     void Hide();
     bool Unload(int mode = kUnloadFromCode);
+    bool modal() const { return modal_; }
+    Form* owner() const { return owner_; }
+    // Every loaded form of the program, in the order they were loaded (the system's Forms).
+    static std::vector<Form*> loadedForms();
+    // The loaded form of this name, nullptr when none is loaded.
+    static Form* loadedForm(std::string_view name);
     // The binder and tests: the window gained or lost activation.
     void activate();
     void deactivate();
@@ -108,11 +123,14 @@ class Form {
     // The last menu popped up without a host (tests).
     Menu* lastPopupMenu() const { return lastPopup_; }
 
+    // The control with the focus (nullptr: the form itself or none).
     Control* activeControl() const { return activeControl_; }
-    // Focus set by the model; the binder gives the widget the focus when the stamp changed.
+    // The focus moves here from code (SetFocus): the control that had it loses it, this one
+    // gets it (their focus events run), and the binder gives the widget the focus afterwards.
     void setActiveControl(Control* control);
     unsigned long focusStamp() const { return focusStamp_; }
-    // The binder reports a focus change made by the user (runs lostFocus/gotFocus).
+    // The binder reports a focus change made by the user (a click, Tab): the same events run,
+    // the widgets are left as they are.
     void focusChangedTo(Control* control);
 
     void setHostLink(FormHostLink* link) { host_ = link; }
@@ -132,11 +150,20 @@ class Form {
     std::function<void(const MouseArgs&)> onMouseUp;
     std::function<void()> onClick;
     std::function<void()> onDblClick;
+    // A handler of this window failed (the host caught it); what says why. A window with its own
+    // error message shows it here; without a handler the host tells the user.
+    std::function<void(const std::string& what)> onError;
 
     // A key as the window receives it: the form first when keyPreview is on, then the control
     // with the focus (unless the form set the key code to 0). Returns the remaining key code.
+    // A key's release carries the shift state it was pressed with as well: Alt+H is Alt+H even
+    // when Alt comes up a moment before the H.
     int keyDownFrom(Control* target, int keyCode, int shift);
     int keyUpFrom(Control* target, int keyCode, int shift);
+    // The character a key press types, the same way (keyAscii is its code). Returns the character
+    // that remains to be typed, 0 when a handler swallowed it. A key held with Alt (without Ctrl,
+    // which with Alt is the AltGr of other keyboards) types nothing: it is a menu key.
+    int keyPressFrom(Control* target, int keyAscii, int shift);
 
     // Used by Control.
     void registerControl(Control& control);
@@ -147,12 +174,16 @@ class Form {
     std::vector<Control*> controls_;
     bool loaded_ = false;
     bool activated_ = false;
+    bool modal_ = false;
+    Form* owner_ = nullptr;
     Control* activeControl_ = nullptr;
     unsigned long focusStamp_ = 0;
     unsigned long foregroundStamp_ = 0;
     unsigned long zOrderCounter_ = 0;
     Menu* lastPopup_ = nullptr;
     FormHostLink* host_ = nullptr;
+    // The shift state of each key held down, by key code.
+    std::map<int, int> heldShift_;
 };
 
 }  // namespace ui

@@ -44,6 +44,15 @@ class ComboBox : public Control {
 
     std::function<void()> onChange;
     std::function<void()> onDropDown;
+    // The user closed the drop-down list (droppedDown is false by then). When an item was chosen,
+    // the click follows.
+    std::function<void()> onCloseUp;
+    void closeUp() {
+        droppedDown = false;
+        if (onCloseUp) {
+            onCloseUp();
+        }
+    }
 
   private:
     int listIndex_ = -1;

@@ -186,16 +186,7 @@ void Form1::wireEvents() {
     ListView2.onDblClick = [this] { ListView_DblClick(ListView2); };
     ListView1.onColumnClick = [this](std::size_t c) { ListView_ColumnClick(ListView1, c); };
     ListView2.onColumnClick = [this](std::size_t c) { ListView_ColumnClick(ListView2, c); };
-    sys_.tray.onEvent = [this](int code) {
-        TrayEvent(code);
-        afterOutsideChange();
-    };
-}
-
-void Form1::afterOutsideChange() {
-    if (changedOutside) {
-        changedOutside();
-    }
+    sys_.tray.onEvent = [this](int code) { TrayEvent(code); };
 }
 
 void Form1::Form_Resize() {

@@ -63,11 +63,6 @@ class Form1 : public ui::Form {
 
     // Desktop notifications beside the reminder message (optional).
     platform::Notifier* notifier = nullptr;
-    // Runs after the window changed outside its own events (tray icon, a second start asking the
-    // window to come to the front), so the host can show the change.
-    std::function<void()> changedOutside;
-    // Runs once when the program ends for good (the host quits its event loop).
-    std::function<void()> onEnd;
 
     // True when the program is to end: a start guard ended it, or it was closed for good.
     bool endRequested() const { return endRequested_; }
@@ -132,7 +127,6 @@ class Form1 : public ui::Form {
     void countdown(const std::string& heading, const std::function<std::string(int)>& line);
     bool rolledUp() const;
     bool tomorrowShown() const;
-    void afterOutsideChange();
 
     platform::Services& sys_;
     std::function<bool(const std::string&)> fontInstalled_;

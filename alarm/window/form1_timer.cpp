@@ -88,7 +88,6 @@ void Form1::publishCaption() {
             visible = true;
             windowState = ui::WindowState::Normal;
             BringToFront();
-            afterOutsideChange();
         });
     }
     if (sys_.settings.get(kAppProduktName, kSettingOrdner, "Fenstertitel") != Fenstertitel) {

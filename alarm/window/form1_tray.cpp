@@ -210,9 +210,6 @@ void Form1::endProgram() {
     sys_.tray.remove();
     sys_.instances.publishWindow("", {});
     endRequested_ = true;
-    if (onEnd) {
-        onEnd();
-    }
 }
 
 }  // namespace pendix

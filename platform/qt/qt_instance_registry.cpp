@@ -1,5 +1,7 @@
 #include "platform/qt/qt_instance_registry.h"
 
+#include "platform/qt/callbacks.h"
+
 #include <unistd.h>
 #include <QCryptographicHash>
 #include <QDir>
@@ -92,7 +94,7 @@ void QtInstanceRegistry::publishWindow(const std::string& caption, std::function
             QObject::connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 const QByteArray data = socket->readAll();
                 if (data.contains("activate") && onActivate_) {
-                    onActivate_();
+                    runCallback(onActivate_);
                 }
             });
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

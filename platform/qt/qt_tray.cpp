@@ -1,5 +1,6 @@
 #include "platform/qt/qt_tray.h"
 
+#include "platform/qt/callbacks.h"
 #include "platform/qt/pictures.h"
 
 namespace platform::qt {
@@ -37,7 +38,7 @@ void QtTray::ensureIcon() {
                 break;
         }
         if (code != 0 && onEvent) {
-            onEvent(code);
+            runCallback([this, code] { onEvent(code); });
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "tests/cli/cli_runner.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,7 +9,7 @@
 
 namespace testing_support {
 
-CliRun runZindor(const std::vector<std::string>& args) {
+CliRun runZindor(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env) {
     TempDir dir;
     const auto outFile = dir / "out";
     const auto errFile = dir / "err";
@@ -19,6 +20,9 @@ CliRun runZindor(const std::vector<std::string>& args) {
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        for (const auto& [name, value] : env) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(ZINDOR_CLI));
         for (const auto& a : args) {

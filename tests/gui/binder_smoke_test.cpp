@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <stdexcept>
 
 #include "tests/gui/qt_test_app.h"
 #include "ui/controls.h"
@@ -87,6 +88,58 @@ TEST(BinderSmoke, ShowsTheModelAndFeedsTheUsersInputBack) {
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(probe.loaded());
+}
+
+TEST(BinderSmoke, AFailingHandlerIsReportedAndTheWindowGoesOn) {
+    gui_test::ensureApplication();
+    Probe probe;
+    probe.Label1.onClick = [] { throw std::runtime_error("Datei fehlt"); };
+    ui::qt::FormBinder binder(probe);
+    binder.run([&] { probe.Show(); });
+    QWidget* label = binder.widgetOf(probe.Label1);
+
+    // Under a hook (tests), the hook hears of it.
+    std::string gemeldet;
+    const ui::qt::FailureHook testHook =
+        ui::qt::setFailureHook([&](ui::Form* form, const std::string& what) { gemeldet = form->name() + ": " + what; });
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    EXPECT_EQ(gemeldet, "Probe: Datei fehlt");
+
+    // Without one, the window's own error report runs, and the window goes on.
+    ui::qt::setFailureHook({});
+    std::string bericht;
+    probe.onError = [&](const std::string& what) { bericht = what; };
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    ui::qt::setFailureHook(testHook);
+    EXPECT_EQ(bericht, "Datei fehlt");
+    QTest::keyClicks(binder.widgetOf(probe.Text1), "1");
+    EXPECT_EQ(probe.Label1.caption, "Text: 1");
+    probe.refuse = false;
+    probe.Unload();
+}
+
+TEST(BinderSmoke, TheFocusTheUserMovesIsTheFormsActiveControl) {
+    gui_test::ensureApplication();
+    Probe probe;
+    std::string log;
+    probe.Text1.onGotFocus = [&] { log += "got;"; };
+    probe.Text1.onLostFocus = [&] { log += "lost;"; };
+    ui::qt::FormBinder binder(probe);
+    binder.run([&] { probe.Show(); });
+    QWidget* text = binder.widgetOf(probe.Text1);
+    QWidget* liste = binder.widgetOf(probe.ListView1);
+    binder.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(binder.window()));
+    text->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(probe.activeControl(), &probe.Text1);
+    liste->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(probe.activeControl(), &probe.ListView1);
+    EXPECT_EQ(log, "got;lost;");
+    // Focus set by the model reaches the widget.
+    binder.run([&] { probe.Text1.SetFocus(); });
+    EXPECT_TRUE(text->hasFocus());
+    probe.refuse = false;
+    probe.Unload();
 }
 
 TEST(BinderSmoke, AMillionRowsScrollQuickly) {

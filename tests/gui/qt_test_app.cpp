@@ -1,11 +1,15 @@
 #include "tests/gui/qt_test_app.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include "ui/qt/form_binder.h"
 
 namespace gui_test {
 
@@ -27,6 +31,10 @@ void ensureApplication() {
     // and its order against other static objects at exit is not defined.
     new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A handler that fails under the binder fails the test that drove it.
+    ui::qt::setFailureHook([](ui::Form* form, const std::string& what) {
+        ADD_FAILURE() << (form != nullptr ? form->name() : std::string("callback")) << ": handler failed: " << what;
+    });
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -18,6 +18,7 @@
 #include "platform/fake/fake_services.h"
 #include "platform/qt/qt_event_pump.h"
 #include "tests/gui/qt_test_app.h"
+#include "tests/mainwindow/seitenbau_zaehler.h"
 #include "tests/support/temp_dir.h"
 #include "ui/qt/form_binder.h"
 #include "zudevav/mainwindow/qt/zudevav_programm.h"
@@ -34,12 +35,11 @@ struct Fenster {
             common::appointmentFile(fake.dataFolder()),
             common::cp1252::encode("2025-06-11\t18:00\tMi\t2Q\t24KW\tKonzert in der Stadthalle\r\n"
                                    "2025-01-01\t00:00\tMi\t1Q\t01KW\t#Neujahr\r\n"));
-        w.hooks.kalenderErstellen = [] {};
-        w.hooks.hilfeErstellen = [] {};
     }
     testing_support::TempDir tmp;
     platform::fake::FakeServices fake{tmp.path(), "2025-05-02T09:05:07"};
-    zudevav::Zudevav w{fake.services};
+    fenster_test::SeitenbauZaehler seiten;
+    zudevav::Zudevav w{fake.services, nullptr, &seiten};
 };
 
 template <typename T>
@@ -109,9 +109,8 @@ TEST(ListenGui, CostOfLettingInputThrough) {
     platform::Services sys{fs.clock,       fs.settings, fs.dialogs,      fs.clipboard,           fs.shell,
                            pumpe,          fs.folders,  fs.shortcuts,    fs.instances,           fs.tray,
                            fs.systemClock, nullptr,     fs.dataFolder(), fs.services.programFile};
-    zudevav::Zudevav w(sys);
-    w.hooks.kalenderErstellen = [] {};
-    w.hooks.hilfeErstellen = [] {};
+    fenster_test::SeitenbauZaehler seiten;
+    zudevav::Zudevav w(sys, nullptr, &seiten);
     ui::qt::FormBinder binder(w);
     binder.run([&] { w.Show(); });
     QElapsedTimer zeit;

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/fake/fake_services.h"
+#include "tests/mainwindow/seitenbau_zaehler.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/mainwindow/zudevav.h"
 
@@ -15,13 +16,10 @@ using platform::Answer;
 struct Fenster : ::testing::Test {
     testing_support::TempDir tmp;
     platform::fake::FakeServices fake{tmp.path(), "2025-05-02T09:05:07"};
-    zudevav::Zudevav w{fake.services};
+    fenster_test::SeitenbauZaehler seiten;
+    zudevav::Zudevav w{fake.services, nullptr, &seiten};
 
-    void SetUp() override {
-        w.hooks.kalenderErstellen = [] {};
-        w.hooks.hilfeErstellen = [] {};
-        w.Show();
-    }
+    void SetUp() override { w.Show(); }
     std::string seite(const std::string& name) const { return "file://" + fake.dataFolder().string() + "/" + name; }
     void taste(int key, int shift = 0) { w.keyUpFrom(nullptr, key, shift); }
 };
@@ -90,17 +88,13 @@ TEST_F(Fenster, TheGuardLetsOwnPagesThroughAndRefusesOthersWhileLocked) {
     EXPECT_EQ(w.cboAddress.backColor, ui::kWhite);
 }
 
-TEST_F(Fenster, TheGuardHandsTheTwoSpecialAddressesOver) {
-    std::string registriert;
-    int updates = 0;
-    w.hooks.startseiteRegistrieren = [&](const std::string& url) { registriert = url; };
-    w.hooks.updateStarten = [&] { ++updates; };
+TEST_F(Fenster, TheGuardLetsTheStartPageAddressThroughAndStopsAtTheUpdate) {
+    // With the lock closed an outside address would be refused; the registration goes on.
     w.brwWebZudevav.Navigate("http://x/RegistriereAlsStartseite");
-    EXPECT_EQ(registriert, "http://x/RegistriereAlsStartseite");
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), "http://x/RegistriereAlsStartseite");
     w.brwWebZudevav.Navigate(seite("update_starten.htm"));
-    EXPECT_EQ(updates, 1);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), "http://x/RegistriereAlsStartseite");
+    EXPECT_EQ(w.brwWebZudevav.operations().back(), "Stop");
 }
 
 TEST_F(Fenster, F11AndEscSwitchTheMenuOffAndOn) {
@@ -132,16 +126,12 @@ TEST_F(Fenster, F8ShowsTheCalendarThreeDaysBeforeToday) {
 }
 
 TEST_F(Fenster, AMenuLabelOpensWhenWhiteAndShowsItsHelpWhenOpen) {
-    int geoeffnet = 0;
-    w.hooks.menuOeffnen[6] = [&] { ++geoeffnet; };
     w.MKorrigieren.click();
     EXPECT_EQ(w.MKorrigieren.foreColor, ui::kYellow);
-    EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(w.LogoDatum.picture, w.MSymbol1(7).picture);
     w.MKorrigieren.click();
     EXPECT_EQ(w.MKorrigieren.foreColor, ui::kWhite);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("hilfe.htm#Korrigieren"));
-    EXPECT_EQ(geoeffnet, 1);
     // "Musik" and "Kalender" turn green; a label without its function yet only changes colour.
     w.MKalender.click();
     EXPECT_EQ(w.MKalender.foreColor, ui::kGreen);

@@ -6,6 +6,7 @@
 
 #include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
+#include "tests/mainwindow/seitenbau_zaehler.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/mainwindow/frm_splash.h"
 #include "zudevav/mainwindow/start_regel.h"
@@ -20,11 +21,10 @@ struct Start : ::testing::Test {
     TempDir tmp;
     platform::fake::FakeServices fake{tmp.path(), "2025-05-02T09:05:07"};
     zudevav::Zudevav w{fake.services};
-    int splashUnloaded = 0;
+    // The splash window that shows the main window (only its name matters here).
+    ui::Form splash{"frmSplash"};
 
-    void SetUp() override {
-        w.splashEntladen = [this] { ++splashUnloaded; };
-    }
+    void SetUp() override { splash.Show(); }
     std::string kalender(int anchor) const {
         return "file://" + fake.dataFolder().string() + "/kalender.htm#" + std::to_string(anchor);
     }
@@ -45,7 +45,7 @@ TEST_F(Start, AnEmptyDataFolderGetsHelpCalendarAndTheWindowShowsTheCalendarNearT
     EXPECT_EQ(fake.settings.get("Almarek", "Optionen", "Geändert"), "2025-05-02");
     EXPECT_EQ(fake.settings.get("Almarek", "Optionen", "Schaltertöne"), "1");  // first run
     EXPECT_EQ(fake.settings.get("Almarek", "Optionen", "PfadProgramm"), (tmp.path() / "bin" / "zudevav").string());
-    EXPECT_EQ(splashUnloaded, 1);
+    EXPECT_FALSE(splash.loaded());  // the load unloads the splash window
     EXPECT_TRUE(w.visible);
     EXPECT_FALSE(w.InternetsperreOffen);
     EXPECT_EQ(w.Text1.text(), "2025-05-02");
@@ -107,25 +107,36 @@ TEST_F(Start, TheWindowFollowsTheRebuildRuleAtStartUp) {
     testing_support::writeBytes(seite, "<html><title>Kalender</title></html>");
     fake.settings.save("Almarek", "Optionen", "Geändert", "2025-05-02");
     fs::last_write_time(termine, fs::last_write_time(seite) + std::chrono::seconds(10));
-    int builds = 0;
-    w.hooks.kalenderErstellen = [&] { ++builds; };
-    w.Show();
-    EXPECT_EQ(builds, 0);
+    fenster_test::SeitenbauZaehler seiten;
+    zudevav::Zudevav first{fake.services, nullptr, &seiten};
+    first.Show();
+    EXPECT_EQ(seiten.kalenderGebaut, 0);
 
-    zudevav::Zudevav again{fake.services};
-    again.hooks.kalenderErstellen = [&] { ++builds; };
+    zudevav::Zudevav again{fake.services, nullptr, &seiten};
     fs::last_write_time(termine, fs::last_write_time(seite) + std::chrono::seconds(11));
     again.Show();
-    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(seiten.kalenderGebaut, 1);
+}
+
+TEST_F(Start, ClosingTheWindowUnloadsTheProgramsOtherWindows) {
+    w.Show();
+    ui::Form uhr{"DialogUhr"};
+    uhr.Show(ui::kModeless, &w);
+    fake.dialogs.answer(platform::Answer::No);
+    fake.dialogs.answer(platform::Answer::No);
+    EXPECT_TRUE(w.Unload(ui::kUnloadFromControlMenu));
+    EXPECT_FALSE(uhr.loaded());
+    EXPECT_TRUE(ui::Form::loadedForms().empty());
 }
 
 TEST(Splash, ShowsTheDateTheVersionAndThenTheMainWindow) {
     const common::FixedClock clock("2025-05-02T09:05:07");
-    zudevav::frmSplash splash(clock, "Almarek", "1.2.3");
+    ui::Form haupt{"Zudevav"};
     int mainShown = 0;
     int mainUnloaded = 0;
-    splash.hauptfensterZeigen = [&] { ++mainShown; };
-    splash.hauptfensterEntladen = [&] { ++mainUnloaded; };
+    haupt.onActivate = [&] { ++mainShown; };
+    haupt.onUnload = [&](int&) { ++mainUnloaded; };
+    zudevav::frmSplash splash(clock, "Almarek", "1.2.3", haupt);
     splash.Show();
     EXPECT_EQ(splash.lblDatum.caption, "02 Freitag");
     EXPECT_EQ(splash.lblProdukt.caption, "Almarek V.1.2.3");

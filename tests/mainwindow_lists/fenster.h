@@ -9,6 +9,7 @@
 #include "common/cp1252.h"
 #include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
+#include "tests/mainwindow/seitenbau_zaehler.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/mainwindow/zudevav.h"
 
@@ -32,9 +33,7 @@ class Fenster {
         if (inhalt != nullptr) {
             testing_support::writeBytes(common::appointmentFile(fake.dataFolder()), *inhalt);
         }
-        w = std::make_unique<zudevav::Zudevav>(fake.services);
-        w->hooks.kalenderErstellen = [this] { ++kalenderGebaut; };
-        w->hooks.hilfeErstellen = [] {};
+        w = std::make_unique<zudevav::Zudevav>(fake.services, nullptr, &seiten);
         w->Show();
     }
     Fenster(std::string_view now, const std::string& inhalt) : Fenster(now, &inhalt) {}
@@ -54,8 +53,8 @@ class Fenster {
 
     testing_support::TempDir tmp;
     platform::fake::FakeServices fake;
+    fenster_test::SeitenbauZaehler seiten;
     std::unique_ptr<zudevav::Zudevav> w;
-    int kalenderGebaut = 0;
 };
 
 }  // namespace listen_test

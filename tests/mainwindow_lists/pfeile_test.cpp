@@ -21,7 +21,7 @@ TEST(Pfeile, OverTheCalendarTheyStepThePeriodAndRebuildWhenTheYearChanges) {
     Fenster f("2025-12-30T09:05", kDatei);
     auto& w = *f.w;
     ASSERT_TRUE(w.brwWebZudevav.visible);
-    const int gebaut = f.kalenderGebaut;
+    const int gebaut = f.seiten.kalenderGebaut;
     struct Schritt {
         int richtung;
         const char* text1;
@@ -39,7 +39,7 @@ TEST(Pfeile, OverTheCalendarTheyStepThePeriodAndRebuildWhenTheYearChanges) {
         }
         erwartet += s.neuGebaut;
         EXPECT_EQ(w.Text1.text(), s.text1);
-        EXPECT_EQ(f.kalenderGebaut, erwartet) << s.text1;
+        EXPECT_EQ(f.seiten.kalenderGebaut, erwartet) << s.text1;
         EXPECT_EQ(w.brwWebZudevav.LocationURL(), kalender(f, s.anker));
     }
     EXPECT_FALSE(w.ListView2.visible);
@@ -50,10 +50,10 @@ TEST(Pfeile, MonthPagesAreRebuiltOnEveryStepAndNoChoiceMeansTheYear) {
     auto& w = *f.w;
     f.fake.settings.save("Almarek", "Optionen", "KalenderJahr1_Monat2", "2");
     w.PMonat_Click();
-    const int gebaut = f.kalenderGebaut;
+    const int gebaut = f.seiten.kalenderGebaut;
     w.PfeilrunterB.click();
     EXPECT_EQ(w.Text1.text(), "2025-02-28");
-    EXPECT_EQ(f.kalenderGebaut, gebaut + 1);
+    EXPECT_EQ(f.seiten.kalenderGebaut, gebaut + 1);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), kalender(f, 59));
 
     for (ui::Label* l : {&w.PJahr, &w.PMonat, &w.PTag, &w.PWoche}) {
@@ -93,22 +93,19 @@ TEST(Pfeile, OverTheListsTheyStepTheDateOfThePeriodList) {
 TEST(Pfeile, TheMonthBoxShowsTheChosenMonthOrTheYear) {
     Fenster f("2025-05-02T09:05", kDatei);
     auto& w = *f.w;
-    int farbdialogZu = 0;
-    w.hooks.menuSchliessen[2] = [&] { ++farbdialogZu; };
     w.MonatsauswahlZeigen();
     EXPECT_TRUE(w.FrameMonate.visible);
     ASSERT_EQ(w.Combo4.ListCount(), 13);
     EXPECT_EQ(w.Combo4.List(0), "Jahr");
     EXPECT_EQ(w.Combo4.List(3), "März");
-    const int gebaut = f.kalenderGebaut;
+    const int gebaut = f.seiten.kalenderGebaut;
     w.Combo4.setListIndex(3);
     EXPECT_EQ(w.Text1.text(), "2025-03-02");
-    EXPECT_EQ(f.kalenderGebaut, gebaut + 1);
+    EXPECT_EQ(f.seiten.kalenderGebaut, gebaut + 1);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), kalender(f, 61));
-    EXPECT_EQ(farbdialogZu, 1);
     w.Combo4.setListIndex(0);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), kalender(f, 122));
-    EXPECT_EQ(f.kalenderGebaut, gebaut + 2);
+    EXPECT_EQ(f.seiten.kalenderGebaut, gebaut + 2);
 }
 
 }  // namespace

@@ -51,6 +51,52 @@ TEST(Form, KeyPreviewLetsTheFormSeeAndSwallowKeysFirst) {
     EXPECT_EQ(f.log, "form-key65/2;text-key65form-key122/0;");
 }
 
+TEST(Form, AKeysReleaseCarriesTheShiftStateItWasPressedWith) {
+    TestForm f;
+    f.keyPreview = true;
+    f.keyDownFrom(&f.Text1, 'H', ui::kAltMask);
+    f.keyUpFrom(&f.Text1, ui::key::Menu, 0);  // Alt comes up first
+    f.keyUpFrom(&f.Text1, 'H', 0);
+    f.keyUpFrom(&f.Text1, 'H', 0);  // a later release alone has no Alt
+    EXPECT_EQ(f.log, "form-key18/0;text-key18form-key72/4;text-key72form-key72/0;text-key72");
+}
+
+TEST(Form, KeyPressesReachFormAndControlAndAltLettersTypeNothing) {
+    TestForm f;
+    f.keyPreview = true;
+    f.onKeyPress = [&](int& ascii) {
+        f.log += "form-press" + std::to_string(ascii) + ";";
+        if (ascii == 'x') {
+            ascii = 0;
+        }
+    };
+    f.Text1.onKeyPress = [&](int& ascii) { f.log += "text-press" + std::to_string(ascii) + ";"; };
+    EXPECT_EQ(f.keyPressFrom(&f.Text1, 'h', 0), 'h');
+    EXPECT_EQ(f.keyPressFrom(&f.Text1, 'x', 0), 0);
+    // Alt+H is a menu key: nothing is typed and no key press runs; Ctrl+Alt (AltGr) types.
+    EXPECT_EQ(f.keyPressFrom(&f.Text1, 'h', ui::kAltMask), 0);
+    EXPECT_EQ(f.keyPressFrom(&f.Text1, '@', ui::kAltMask | ui::kCtrlMask), '@');
+    EXPECT_EQ(f.log, "form-press104;text-press104;form-press120;form-press64;text-press64;");
+}
+
+TEST(Form, FocusMovesRunLostAndGotFocusWhetherCodeOrUserMovedIt) {
+    TestForm f;
+    ui::TextBox text2{&f, "Text2"};
+    f.Text1.onGotFocus = [&] { f.log += "got1;"; };
+    f.Text1.onLostFocus = [&] { f.log += "lost1;"; };
+    text2.onGotFocus = [&] { f.log += "got2;"; };
+    const unsigned long stamp = f.focusStamp();
+    f.Text1.SetFocus();
+    EXPECT_TRUE(f.Text1.hasFocus());
+    EXPECT_NE(f.focusStamp(), stamp);  // the binder moves the widget's focus
+    f.Text1.SetFocus();                // already there: no events
+    const unsigned long byCode = f.focusStamp();
+    f.focusChangedTo(&text2);  // the user clicked into Text2
+    EXPECT_EQ(f.activeControl(), &text2);
+    EXPECT_EQ(f.focusStamp(), byCode);  // the widgets stay as the user left them
+    EXPECT_EQ(f.log, "got1;lost1;got2;");
+}
+
 TEST(Form, ShowLoadsOnceAndUnloadCanBeCancelled) {
     TestForm f;
     f.Show();

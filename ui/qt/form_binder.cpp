@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -20,11 +23,33 @@
 namespace ui::qt {
 
 namespace {
+// How long Refresh waits at most for a window just shown to be mapped by the display.
+constexpr int kExposeWaitMs = 1000;
+
 std::vector<FormBinder*>& liveBinders() {
     static std::vector<FormBinder*> binders;
     return binders;
 }
+FailureHook& failureHook() {
+    static FailureHook hook;
+    return hook;
+}
+
+// A message box with the failure; one that comes again (a timer's) is shown once.
+void tellUserOnce(QWidget* parent, const QString& title, const std::string& what) {
+    static std::set<std::string> reported;
+    if (!reported.insert(what).second) {
+        return;
+    }
+    QMessageBox::warning(parent, title, QStringLiteral("Fehler: ") + qs(what));
+}
 }  // namespace
+
+FailureHook setFailureHook(FailureHook hook) {
+    FailureHook before = std::move(failureHook());
+    failureHook() = std::move(hook);
+    return before;
+}
 
 FormWindow::FormWindow(FormBinder& binder) : binder_(binder) {
     setMouseTracking(true);
@@ -127,10 +152,14 @@ FormBinder::FormBinder(ui::Form& form) : form_(form), window_(new FormWindow(*th
     qApp->installEventFilter(this);
     liveBinders().push_back(this);
     platform::qt::QtEventPump::setBeforeProcessEvents([] { FormBinder::syncAll(); });
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMovedTo(now); });
     sync();
 }
 
 FormBinder::~FormBinder() {
+    // Nothing that the teardown of the widgets signals reaches the model any more.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    ++depth_;
     auto& binders = liveBinders();
     binders.erase(std::remove(binders.begin(), binders.end(), this), binders.end());
     if (binders.empty()) {
@@ -161,17 +190,109 @@ void FormBinder::syncAll() {
     }
 }
 
+void FormBinder::runOutside(const std::function<void()>& code) {
+    std::string failure;
+    try {
+        code();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unbekannter Fehler";
+    }
+    if (!failure.empty()) {
+        if (failureHook()) {
+            failureHook()(nullptr, failure);
+        } else {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            tellUserOnce(nullptr, QString(), failure);
+        }
+    }
+    syncAll();
+}
+
+void FormBinder::setOwner(FormBinder* owner) {
+    window_->winId();
+    if (QWindow* handle = window_->windowHandle()) {
+        if (owner != nullptr) {
+            owner->window_->winId();
+        }
+        handle->setTransientParent(owner != nullptr ? owner->window_->windowHandle() : nullptr);
+    }
+}
+
+void FormBinder::setModal(bool modal) {
+    if (modal == modal_) {
+        return;
+    }
+    modal_ = modal;
+    // Modality can only change while the window is hidden.
+    const bool shown = window_->isVisible();
+    if (shown) {
+        window_->hide();
+    }
+    window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (shown) {
+        window_->show();
+    }
+}
+
+void FormBinder::takeFocus() {
+    if (!window_->isVisible()) {
+        return;
+    }
+    window_->raise();
+    window_->activateWindow();
+    if (ui::Control* c = form_.activeControl()) {
+        if (QWidget* w = widgetOf(*c)) {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
 void FormBinder::run(const std::function<void()>& handler) {
+    if (formEnding_) {
+        return;
+    }
     ++depth_;
     try {
         handler();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", form_.name().c_str(), e.what());
+        reportFailure(e.what());
     } catch (...) {
-        std::fprintf(stderr, "%s: unknown failure\n", form_.name().c_str());
+        reportFailure("unbekannter Fehler");
     }
     --depth_;
     sync();
+}
+
+void FormBinder::reportFailure(const std::string& what) {
+    // Still inside the handler's depth: the window's timers wait while the report is shown.
+    if (failureHook()) {
+        failureHook()(&form_, what);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", form_.name().c_str(), what.c_str());
+    if (form_.onError) {
+        try {
+            form_.onError(what);
+        } catch (...) {
+            std::fprintf(stderr, "%s: the error report failed too\n", form_.name().c_str());
+        }
+        return;
+    }
+    sync();
+    tellUserOnce(window_->isVisible() ? window_ : nullptr, qs(form_.caption), what);
+}
+
+void FormBinder::focusMovedTo(QWidget* widget) {
+    if (widget == nullptr || widget->window() != window_) {
+        return;  // another window (or none) has the focus: the form keeps its active control
+    }
+    ui::Control* control = controlOf(widget);
+    if (control == form_.activeControl()) {
+        return;
+    }
+    run([&] { form_.focusChangedTo(control); });
 }
 
 void FormBinder::sync() {
@@ -335,6 +456,16 @@ void FormBinder::popupMenu(ui::Menu& menu, int defaultItem) {
 
 void FormBinder::repaintNow() {
     sync();
+    // A window just shown is painted only once the display has mapped it: wait for that (briefly),
+    // so that what Refresh paints is on the screen before the next long step.
+    if (window_->isVisible()) {
+        QWindow* handle = window_->windowHandle();
+        QElapsedTimer waited;
+        waited.start();
+        while (handle != nullptr && !handle->isExposed() && waited.elapsed() < kExposeWaitMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        }
+    }
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -410,6 +541,11 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyRelease && ke->isAutoRepeat()) {
         return false;
     }
+    if (type == QEvent::KeyPress) {
+        pressedKeys_.insert(ke->key());
+    } else if (pressedKeys_.erase(ke->key()) == 0) {
+        return false;
+    }
     int code = keyCodeOf(*ke);
     const int shift = shiftStateOf(ke->modifiers());
     ui::Control* target = controlOf(watched);
@@ -424,14 +560,7 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::KeyPress && !ke->text().isEmpty()) {
         int ascii = ke->text().at(0).unicode();
-        run([&] {
-            if (form_.keyPreview && form_.onKeyPress) {
-                form_.onKeyPress(ascii);
-            }
-            if (ascii != 0 && target != nullptr) {
-                target->keyPress(ascii);
-            }
-        });
+        run([&] { ascii = form_.keyPressFrom(target, ascii, shift); });
         if (ascii == 0) {
             return true;
         }

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "ui/form.h"
@@ -21,6 +23,14 @@ namespace ui::qt {
 
 class Adapter;
 class FormBinder;
+
+// A handler of a window that fails (throws) is caught where the event entered the window. Tests
+// install a hook that fails the test; without one the form's onError reports it (a window with
+// its own error message), else a message box tells the user once per distinct failure. form is
+// nullptr for model code that a platform service called back.
+using FailureHook = std::function<void(ui::Form* form, const std::string& what)>;
+// Installs the hook (empty: none) and returns the one before.
+FailureHook setFailureHook(FailureHook hook);
 
 // The top-level window of a form.
 class FormWindow : public QWidget {
@@ -57,13 +67,26 @@ class FormBinder : public QObject, public ui::FormHostLink {
     // Syncs every live binder (before pending events run inside a long handler).
     static void syncAll();
 
-    // Runs a model handler: a failure inside it is caught (the window goes on, as the system's
-    // handlers skip a failing step), then the model is synced.
+    // Runs a model handler: a failure inside it is caught and reported (the window goes on, as
+    // the system's handlers skip a failing step), then the model is synced.
     void run(const std::function<void()>& handler);
     bool inHandler() const { return depth_ > 0; }
 
     // Runs once when the form has been unloaded (its window is closed by then).
     std::function<void()> onUnloaded;
+
+    // The window host: the owner's window (nullptr: none) stays behind this one; a modal window
+    // blocks input to the others.
+    void setOwner(FormBinder* owner);
+    void setModal(bool modal);
+    // The window host: the form object is ending; nothing of it is touched any more.
+    void formEnding() { formEnding_ = true; }
+    bool formAlive() const { return !formEnding_; }
+    // Activates the window and gives the focus to the form's active control.
+    void takeFocus();
+    // Runs model code that no event of a window started (a platform callback): a failure is
+    // reported, then every window is synced.
+    static void runOutside(const std::function<void()>& code);
 
     // ui::FormHostLink
     void popupMenu(ui::Menu& menu, int defaultItem) override;
@@ -80,6 +103,8 @@ class FormBinder : public QObject, public ui::FormHostLink {
   private:
     ui::Control* controlOf(QObject* receiver) const;
     void syncWindow();
+    void reportFailure(const std::string& what);
+    void focusMovedTo(QWidget* widget);
 
     ui::Form& form_;
     FormWindow* window_;
@@ -103,6 +128,11 @@ class FormBinder : public QObject, public ui::FormHostLink {
     int opacity_ = 255;
     bool topMost_ = false;
     std::string icon_;
+    // Keys whose press this window saw; a release whose press went elsewhere (to an open list,
+    // another window) is not the window's.
+    std::set<int> pressedKeys_;
+    bool formEnding_ = false;
+    bool modal_ = false;
 };
 
 }  // namespace ui::qt

@@ -184,6 +184,9 @@ class ModelComboBox final : public QComboBox {
             aboutToShow();
         }
         QComboBox::showPopup();
+        // The click that closes the list outside it ends there, as with the system's lists:
+        // it does not also click what lies below.
+        view()->window()->setAttribute(Qt::WA_NoMouseReplay);
     }
     void hidePopup() override {
         QComboBox::hidePopup();
@@ -221,8 +224,8 @@ class ComboAdapter final : public Adapter {
         };
         w_->hidden = [this] {
             if (!applying_) {
-                combo_.droppedDown = false;
                 shownDropped_ = false;
+                run([&] { combo_.closeUp(); });
             }
         };
     }

@@ -43,6 +43,15 @@ void applyColors(QWidget* w, ui::Color fore, ui::Color back) {
     w->setPalette(pal);
 }
 
+// The cursor and selection as the model counts them (characters); the widget's are mirrored
+// into the model as the user moves them, and the model's are applied to the widget only when
+// model code changed them since, so neither overwrites the other with a stale position.
+struct Selection {
+    int start = 0;
+    int length = 0;
+    bool operator==(const Selection&) const = default;
+};
+
 class LineEditAdapter final : public Adapter {
   public:
     LineEditAdapter(FormBinder& b, ui::TextBox& t, QWidget* parent)
@@ -51,38 +60,44 @@ class LineEditAdapter final : public Adapter {
         QObject::connect(w_, &QLineEdit::textEdited, this, [this](const QString& text) {
             run([&] { box_.userEdited(text.toStdString(), toModelPosition(text, w_->cursorPosition())); });
         });
-        QObject::connect(w_, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
-            if (!applying_) {
-                box_.selStart = toModelPosition(w_->text(), now);
-                box_.selLength = w_->hasSelectedText() ? static_cast<int>(w_->selectedText().size()) : 0;
-                if (w_->hasSelectedText()) {
-                    box_.selStart = toModelPosition(w_->text(), w_->selectionStart());
-                }
-            }
-        });
-        QObject::connect(w_, &QLineEdit::selectionChanged, this, [this] {
-            if (!applying_ && w_->hasSelectedText()) {
-                box_.selStart = toModelPosition(w_->text(), w_->selectionStart());
-                box_.selLength = static_cast<int>(common::utf8::length(w_->selectedText().toStdString()));
-            }
-        });
+        QObject::connect(w_, &QLineEdit::cursorPositionChanged, this, [this] { selectionFromWidget(); });
+        QObject::connect(w_, &QLineEdit::selectionChanged, this, [this] { selectionFromWidget(); });
     }
 
   private:
+    void selectionFromWidget() {
+        if (applying_) {
+            return;
+        }
+        const QString text = w_->text();
+        Selection s;
+        if (w_->hasSelectedText()) {
+            s.start = toModelPosition(text, w_->selectionStart());
+            s.length = toModelPosition(text, w_->selectionEnd()) - s.start;
+        } else {
+            s.start = toModelPosition(text, w_->cursorPosition());
+        }
+        box_.selStart = s.start;
+        box_.selLength = s.length;
+        shown_ = s;
+    }
+
     void syncOwn() override {
         applying_ = true;
         const QString text = qs(box_.text());
+        bool replaced = false;
         if (w_->text() != text) {
             QSignalBlocker block(w_);
             w_->setText(text);
+            replaced = true;
         }
-        const int start = toQtPosition(text, box_.cursor());
-        const int length = toQtPosition(text, box_.cursor() + std::max(0, box_.selLength)) - start;
-        const int curStart = w_->hasSelectedText() ? w_->selectionStart() : w_->cursorPosition();
-        const int curLength = w_->hasSelectedText() ? static_cast<int>(w_->selectedText().size()) : 0;
-        if (start != curStart || length != curLength) {
-            if (length > 0) {
-                w_->setSelection(start, length);
+        const Selection wanted{box_.cursor(), std::max(0, box_.selLength)};
+        if (replaced || wanted != shown_) {
+            shown_ = wanted;
+            const int start = toQtPosition(text, wanted.start);
+            const int end = toQtPosition(text, wanted.start + wanted.length);
+            if (end > start) {
+                w_->setSelection(start, end - start);
             } else {
                 w_->setCursorPosition(start);
             }
@@ -96,12 +111,26 @@ class LineEditAdapter final : public Adapter {
             font_ = box_.font;
             w_->setFont(toQFont(font_));
         }
-        w_->setReadOnly(box_.locked);
-        w_->setFrame(box_.border);
-        w_->setMaxLength(box_.maxLength > 0 ? box_.maxLength : 32767);
-        w_->setAlignment(box_.alignment == ui::Alignment::Right    ? Qt::AlignRight
-                         : box_.alignment == ui::Alignment::Center ? Qt::AlignHCenter
+        // Each of these is set only when it changed: setting the maximum length, for one, puts the
+        // text in again and the cursor at its end.
+        if (!synced_ || box_.locked != locked_) {
+            locked_ = box_.locked;
+            w_->setReadOnly(locked_);
+        }
+        if (!synced_ || box_.border != border_) {
+            border_ = box_.border;
+            w_->setFrame(border_);
+        }
+        if (!synced_ || box_.maxLength != maxLength_) {
+            maxLength_ = box_.maxLength;
+            w_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+        }
+        if (!synced_ || box_.alignment != alignment_) {
+            alignment_ = box_.alignment;
+            w_->setAlignment(alignment_ == ui::Alignment::Right    ? Qt::AlignRight
+                             : alignment_ == ui::Alignment::Center ? Qt::AlignHCenter
                                                                    : Qt::AlignLeft);
+        }
         synced_ = true;
         applying_ = false;
     }
@@ -110,9 +139,14 @@ class LineEditAdapter final : public Adapter {
     QLineEdit* w_;
     bool applying_ = false;
     bool synced_ = false;
+    Selection shown_;
     ui::Color fore_ = 0;
     ui::Color back_ = 0;
     ui::Font font_;
+    bool locked_ = false;
+    bool border_ = true;
+    int maxLength_ = 0;
+    ui::Alignment alignment_ = ui::Alignment::Left;
 };
 
 // A multi-line text box or a rich-text box: plain text, coloured runs, selection.
@@ -131,16 +165,8 @@ class TextEditAdapter : public Adapter {
             run([&] { userEdited(text.toStdString(), cursor); });
             lastText_ = text;
         });
-        QObject::connect(w_, &QTextEdit::selectionChanged, this, [this] {
-            if (applying_) {
-                return;
-            }
-            const QTextCursor cur = w_->textCursor();
-            const QString text = w_->toPlainText();
-            const int start = toModelPosition(text, cur.selectionStart());
-            const int end = toModelPosition(text, cur.selectionEnd());
-            setSelection(start, end - start);
-        });
+        QObject::connect(w_, &QTextEdit::selectionChanged, this, [this] { selectionFromWidget(); });
+        QObject::connect(w_, &QTextEdit::cursorPositionChanged, this, [this] { selectionFromWidget(); });
     }
 
   protected:
@@ -179,11 +205,18 @@ class TextEditAdapter : public Adapter {
         applying_ = false;
     }
 
-    void applySelection(const std::string& text, int start, int length) {
+    // The model's selection, when model code changed it since the widget's was mirrored (or the
+    // text was put in again).
+    void applySelection(const std::string& text, int start, int length, bool textReplaced) {
+        const Selection wanted{std::max(0, start), std::max(0, length)};
+        if (!textReplaced && wanted == shown_) {
+            return;
+        }
+        shown_ = wanted;
         applying_ = true;
         const QString qtext = qs(text);
-        const int s = toQtPosition(qtext, std::max(0, start));
-        const int e = toQtPosition(qtext, std::max(0, start) + std::max(0, length));
+        const int s = toQtPosition(qtext, wanted.start);
+        const int e = toQtPosition(qtext, wanted.start + wanted.length);
         QTextCursor cur = w_->textCursor();
         if (cur.selectionStart() != s || cur.selectionEnd() != e) {
             cur.setPosition(s);
@@ -192,6 +225,23 @@ class TextEditAdapter : public Adapter {
         }
         applying_ = false;
     }
+
+    void selectionFromWidget() {
+        if (applying_) {
+            return;
+        }
+        const QTextCursor cur = w_->textCursor();
+        const QString text = w_->toPlainText();
+        const int start = toModelPosition(text, cur.selectionStart());
+        const int end = toModelPosition(text, cur.selectionEnd());
+        if (Selection{start, end - start} == shown_) {
+            return;
+        }
+        shown_ = Selection{start, end - start};
+        setSelection(start, end - start);
+    }
+
+    Selection shown_;
 
     QTextEdit* w_;
     bool applying_ = false;
@@ -209,11 +259,13 @@ class MultiLineAdapter final : public TextEditAdapter {
         box_.selLength = length;
     }
     void syncOwn() override {
+        bool replaced = false;
         if (box_.text() != text_ || !synced_) {
             text_ = box_.text();
             applyText(text_, {}, box_.foreColor, box_.font.size);
+            replaced = true;
         }
-        applySelection(text_, box_.cursor(), box_.selLength);
+        applySelection(text_, box_.cursor(), box_.selLength, replaced);
         if (!synced_ || box_.backColor != back_ || box_.foreColor != fore_ || !(box_.font == font_)) {
             back_ = box_.backColor;
             fore_ = box_.foreColor;
@@ -221,13 +273,17 @@ class MultiLineAdapter final : public TextEditAdapter {
             applyColors(w_, fore_, back_);
             w_->setFont(toQFont(font_));
         }
-        w_->setReadOnly(box_.locked);
+        if (!synced_ || box_.locked != locked_) {
+            locked_ = box_.locked;
+            w_->setReadOnly(locked_);
+        }
         synced_ = true;
     }
 
     ui::TextBox& box_;
     std::string text_;
     bool synced_ = false;
+    bool locked_ = false;
     ui::Color back_ = 0;
     ui::Color fore_ = 0;
     ui::Font font_;
@@ -250,24 +306,30 @@ class RichTextAdapter final : public TextEditAdapter {
         }
     }
     void syncOwn() override {
+        bool replaced = false;
         if (box_.revision() != revision_ || !synced_) {
             revision_ = box_.revision();
             applyText(box_.text(), box_.runs(), box_.foreColor, box_.font.size);
+            replaced = true;
         }
-        applySelection(box_.text(), box_.selStart, box_.selLength);
+        applySelection(box_.text(), box_.selStart, box_.selLength, replaced);
         if (!synced_ || box_.backColor != back_ || !(box_.font == font_)) {
             back_ = box_.backColor;
             font_ = box_.font;
             applyColors(w_, box_.foreColor, back_);
             w_->setFont(toQFont(font_));
         }
-        w_->setReadOnly(box_.locked);
+        if (!synced_ || box_.locked != locked_) {
+            locked_ = box_.locked;
+            w_->setReadOnly(locked_);
+        }
         synced_ = true;
     }
 
     ui::RichTextBox& box_;
     unsigned long revision_ = 0;
     bool synced_ = false;
+    bool locked_ = false;
     ui::Color back_ = 0;
     ui::Font font_;
 };

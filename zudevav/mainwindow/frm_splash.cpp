@@ -8,8 +8,12 @@ namespace {
 constexpr ui::Color kSplashBlau = ui::rgb(31, 11, 143);
 }
 
-frmSplash::frmSplash(const common::Clock& clock, std::string product, std::string version)
-    : ui::Form("frmSplash"), clock_(clock), product_(std::move(product)), version_(std::move(version)) {
+frmSplash::frmSplash(const common::Clock& clock, std::string product, std::string version, ui::Form& hauptfenster)
+    : ui::Form("frmSplash"),
+      clock_(clock),
+      hauptfenster_(hauptfenster),
+      product_(std::move(product)),
+      version_(std::move(version)) {
     borderless = true;
     centered = true;
     showInTaskbar = false;
@@ -57,15 +61,11 @@ void frmSplash::Form_Activate() {
     lblProdukt.caption = product_ + " V." + version_;
     lblLaden.caption = "wird geladen ...";
     Refresh();
-    if (hauptfensterZeigen) {
-        hauptfensterZeigen();
-    }
+    hauptfenster_.Show();
 }
 
 void frmSplash::Beenden() {
-    if (hauptfensterEntladen) {
-        hauptfensterEntladen();
-    }
+    hauptfenster_.Unload();
     Unload();
 }
 

@@ -27,8 +27,11 @@ void bild(ui::Image& plain, ui::Image& twin, std::string_view picture, std::stri
 
 }  // namespace
 
-Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug)
-    : ui::Form("Zudevav"), sys_(sys), bildWerkzeug_(bildWerkzeug) {
+Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug, Seitenbau* seitenbau)
+    : ui::Form("Zudevav"),
+      sys_(sys),
+      bildWerkzeug_(bildWerkzeug),
+      seitenbau_(seitenbau != nullptr ? *seitenbau : dateiSeitenbau_) {
     Aufbauen();
     Verbinden();
     ListenUndEingabeVerbinden();

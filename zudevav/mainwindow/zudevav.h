@@ -4,7 +4,7 @@
 // pane with the viewer and both lists, the entry bar and the status labels. This part holds the
 // start-up (Form_Load), the "Kalender" view, the side-menu rule, menu on/off, the keys, the clock
 // tick, hover highlighting, the navigation guard and closing. The functions behind the menu
-// labels and the list views come from their own parts through the hooks below.
+// labels are called from MenuFunktionOeffnen and MenuFunktionSchliessen as their parts come.
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -19,6 +19,7 @@
 #include "zudevav/lists/period_view.h"
 #include "zudevav/mainwindow/eingabe_durchlass.h"
 #include "zudevav/mainwindow/list_rows.h"
+#include "zudevav/mainwindow/seitenbau.h"
 #include "zudevav/mainwindow/uhr.h"
 
 namespace zudevav {
@@ -35,49 +36,11 @@ inline constexpr ui::Color kLeisteBlau = ui::rgb(110, 150, 255);  // the browser
 inline constexpr ui::Color kAdresseGesperrt = 0x8080FF;           // light red: a refused address
 inline constexpr ui::Color kTextfeldFarbe = 0xC49388;             // the entry bar's text colour
 
-// What other parts of the program plug into the window; every hook may stay empty.
-struct ZudevavHooks {
-    // The function of side-menu label i (0 = Musik .. 9 = Uhr) when it is opened, and what closes it.
-    std::array<std::function<void()>, 10> menuOeffnen;
-    std::array<std::function<void()>, 10> menuSchliessen;
-    // The views "Alle" (F9) and "Heute" (F10).
-    std::function<void()> ansichtAlle;
-    std::function<void()> ansichtHeute;
-    // Start page registration (address) and the update start of the navigation guard.
-    std::function<void(const std::string&)> startseiteRegistrieren;
-    std::function<void()> updateStarten;
-    // Starting the companion programs (F12 / the clock picture, and "Notiz").
-    std::function<void()> pendixStarten;
-    std::function<void()> skriboraStarten;
-    // The start-menu shortcut when it is missing at closing.
-    std::function<void()> startmenueVerknuepfungErstellen;
-    // Keys that other parts handle (Ctrl+1, Ctrl+2, Delete, F5, F6, Alt+S ...): true = handled.
-    std::function<bool(int keyCode, int shift)> weitereTaste;
-    // The program menu (FBild) and the browser menu (Frame1Hintergrund) as pop-up menus.
-    std::function<void()> programmMenu;
-    std::function<void()> zudevavMenu;
-    // Builds the calendar page (start-up rule, month box); the default builds it from the file.
-    std::function<void()> kalenderErstellen;
-    // Writes the help page; the default writes hilfe.htm.
-    std::function<void()> hilfeErstellen;
-    // The period arrows while the text editor is shown (correcting and holiday modes): true =
-    // handled; otherwise the arrows step the calendar or the lists.
-    std::function<bool(int sign)> periodenpfeil;
-    // Opens the recurrence window (the date list's "Extra Fenster").
-    std::function<void()> timerplusOeffnen;
-    // A double click on a row of the period list in the editing mode: looks the date text up in
-    // the text editor.
-    std::function<void(const std::string& datum)> zeileImEditorSuchen;
-};
-
 class Zudevav : public ui::Form {
   public:
-    explicit Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug = nullptr);
-
-    ZudevavHooks hooks;
-    // Unloads the splash window (step 7 of the load) and the program's other windows (closing).
-    std::function<void()> splashEntladen;
-    std::function<void()> andereFensterEntladen;
+    // bildWerkzeug: the picture work of the calendar's background (none: the picture is used as
+    // it is); seitenbau: the pages the window writes (none: from the appointment file).
+    explicit Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug = nullptr, Seitenbau* seitenbau = nullptr);
 
     // ---- public state of the window
     bool Abgebrochen = false;
@@ -322,6 +285,10 @@ class Zudevav : public ui::Form {
     void MFrame4AusB_Click();
     // A side-menu label, 0 = Musik .. 9 = Uhr.
     void MenuLabel_Click(int index);
+    // The function behind side-menu label index, opened (the label just turned yellow or green)
+    // and closed again (a second click).
+    void MenuFunktionOeffnen(int index);
+    void MenuFunktionSchliessen(int index);
     void PTag_Click();
     void PMonat_Click();
     void PJahr_Click();
@@ -347,9 +314,9 @@ class Zudevav : public ui::Form {
     void brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel);
     void Image8_Click();
     void PlayClip(int number);
-    // Builds kalender.htm (hooks.kalenderErstellen, else from the appointment file).
+    // Builds kalender.htm for the date in Text1 (through the window's Seitenbau).
     void KalenderErstellen();
-    // Writes hilfe.htm (hooks.hilfeErstellen, else the help page).
+    // Writes hilfe.htm (through the window's Seitenbau).
     void HilfeSchreiben();
     // Whether the alarm program runs, and starting it.
     bool alarmprogrammLaeuft();
@@ -384,6 +351,8 @@ class Zudevav : public ui::Form {
     void abbruchMelden();
     void statusSchatten();
     void listeSpalten(ui::ListView& liste, const std::string& erste, const std::string& notiz);
+    int notizspaltenBreite(const ui::ListView& liste) const;
+    void notizspalteAnpassen(ui::ListView& liste);
     // Icons, colours and the upcoming count of a list; false when Esc stopped it.
     bool zeilenMarkieren(ui::ListView& liste, bool zeitraum);
     MarkingResult zeilenMarkieren(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel);
@@ -393,6 +362,8 @@ class Zudevav : public ui::Form {
     void UhrSchritt(int sign);
     void Periodenpfeil(int sign);
     void beispiellisteUmschalten(ui::ComboBox& liste);
+    void beispiellisteOffenHalten(ui::ComboBox& liste);
+    void beispiellisteGeschlossen(ui::ComboBox& liste);
     void buchstabenFarben(ui::Color j, ui::Color m, ui::Color t);
 
     void Aufbauen();
@@ -407,11 +378,15 @@ class Zudevav : public ui::Form {
     // The pump of the long loops (lists, calendar): input at most every eingabeAbstandMs.
     EingabeDurchlass durchlass_{sys_.events, eingabeAbstandMs};
     BildWerkzeug* bildWerkzeug_;
+    DateiSeitenbau dateiSeitenbau_;
+    Seitenbau& seitenbau_;
     UhrGeometrie uhr_;
     int letzteUhrSekunde_ = -1;
     bool geladen_ = false;
     // A list operation runs (its loop lets input through; a key must not start another one).
     bool listenArbeit_ = false;
+    // ListView2 holds the whole list (ListeUebernehmen): its note column takes half the width.
+    bool listeUebernommen_ = false;
     std::string lesefehler_;
 };
 

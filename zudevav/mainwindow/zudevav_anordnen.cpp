@@ -36,8 +36,6 @@ void Zudevav::Form_Resize() {
 
 void Zudevav::SeitenmenuAnordnen() {
     const int hoehe = std::max(0, FrameMenu.height);
-    MFrame4Aus.Move(kMenuBreite - 420, 60, 330, 330);
-    MFrame4AusB.Move(MFrame4Aus.left, MFrame4Aus.top, MFrame4Aus.width, MFrame4Aus.height);
     const int periodeOben = std::max(0, hoehe - kPeriodeHoehe);
     Frame8.Move(0, periodeOben, kMenuBreite, std::min(kPeriodeHoehe, hoehe));
     FrameMonate.Move(0, std::max(0, periodeOben - 480), kMenuBreite, 450);
@@ -50,6 +48,9 @@ void Zudevav::SeitenmenuAnordnen() {
     VScroll1.visible = FrameMenu.visible && inhalt > sichtbar;
     VScroll1.max = std::max(0, inhalt - sichtbar);
     VScroll1.Move(kMenuBreite - 250, 0, 250, sichtbar);
+    // The "-" button stands left of the scroll bar when that is shown, never over its arrow.
+    MFrame4Aus.Move(kMenuBreite - (VScroll1.visible ? 250 : 0) - 420, 60, 330, 330);
+    MFrame4AusB.Move(MFrame4Aus.left, MFrame4Aus.top, MFrame4Aus.width, MFrame4Aus.height);
     const int versatz = VScroll1.visible ? VScroll1.value() : 0;
     Frame4.Move(0, -versatz, VScroll1.visible ? kMenuBreite - 250 : kMenuBreite, std::max(inhalt, sichtbar) + versatz);
     Hilfegrund.Move(0, 0, Frame4.width, Frame4.height);
@@ -149,6 +150,8 @@ void Zudevav::Anordnen() {
     const int listeOben = Linie.visible ? Linie.top + Linie.height : 0;
     ListView1.Move(0, listeOben, pw, std::max(0, ph - listeOben));
     ListView2.Move(0, listeOben, pw, std::max(0, ph - listeOben));
+    notizspalteAnpassen(ListView1);
+    notizspalteAnpassen(ListView2);
     Bild1.Move(0, 0, pw, Linie.top);
     Bild2.Move(0, 0, pw, Linie.top);
     Heute.Move(0, Linie.top * 2 / 3 - 250, pw, 500);

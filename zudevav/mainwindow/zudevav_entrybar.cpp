@@ -278,6 +278,17 @@ void Zudevav::beispiellisteUmschalten(ui::ComboBox& liste) {
     liste.droppedDown = true;
 }
 
+void Zudevav::beispiellisteOffenHalten(ui::ComboBox& liste) {
+    // Choosing a marker keeps the list open (choosing closed it on screen already).
+    liste.visible = true;
+    liste.droppedDown = true;
+}
+
+void Zudevav::beispiellisteGeschlossen(ui::ComboBox& liste) {
+    // Closed without a choice (a click outside it, Esc): the list box goes with its list.
+    liste.visible = false;
+}
+
 void Zudevav::DatumE_Click() {
     beispiellisteUmschalten(Combo1);
 }
@@ -295,18 +306,18 @@ void Zudevav::Combo1_Click() {
     switch (wahl.kind) {
         case DateChoice::Kind::Yearly:
             jedesJahr_Click();
-            return;  // the list stays open
+            beispiellisteOffenHalten(Combo1);
+            return;
         case DateChoice::Kind::PeriodStart:
             Zeitraum1_Click();
+            beispiellisteOffenHalten(Combo1);
             return;
         case DateChoice::Kind::PeriodEnd:
             Zeitraum2_Click();
+            beispiellisteOffenHalten(Combo1);
             return;
         case DateChoice::Kind::RecurrenceWindow:
-            if (hooks.timerplusOeffnen) {
-                hooks.timerplusOeffnen();
-            }
-            break;
+            break;  // the recurrence window comes with its part
         case DateChoice::Kind::Text:
             Text1.setText(wahl.text);
             Text1.selStart = textLaenge(Text1);

@@ -71,14 +71,31 @@ void Zudevav::statusSchatten() {
     HeuteB.caption = Heute.caption;
 }
 
+int Zudevav::notizspaltenBreite(const ui::ListView& liste) const {
+    if (&liste == &ListView2 && listeUebernommen_) {
+        return liste.width / 2 - 1000;
+    }
+    return std::max(2000, liste.width - 300 - 6100);
+}
+
+void Zudevav::notizspalteAnpassen(ui::ListView& liste) {
+    // The note column takes the width the list has now (after a change of the window's size).
+    if (liste.columns().size() > common::AppointmentRecord::kNote) {
+        liste.setColumnWidth(common::AppointmentRecord::kNote, notizspaltenBreite(liste));
+    }
+}
+
 void Zudevav::listeSpalten(ui::ListView& liste, const std::string& erste, const std::string& notiz) {
+    if (&liste == &ListView2) {
+        listeUebernommen_ = false;
+    }
     liste.clearColumns();
     liste.addColumn(erste, 2100);
     liste.addColumn("Uhrzeit", 800);
     liste.addColumn("Tag", 500);
     liste.addColumn("Q", 500);
     liste.addColumn("KW", 800);
-    liste.addColumn(notiz, std::max(2000, liste.width - 300 - 6100));
+    liste.addColumn(notiz, notizspaltenBreite(liste));
     liste.addColumn("*jedes Jahr", 1100);
     liste.addColumn("Rang", 0);
     liste.addColumn("", 0);
@@ -319,7 +336,8 @@ void Zudevav::ListeUebernehmen() {
     ListView2.addColumn("Tag", 500);
     ListView2.addColumn("Q", 500);
     ListView2.addColumn("KW", 800);
-    ListView2.addColumn("Notiz (Liste sortieren und speichern)", ListView2.width / 2 - 1000);
+    listeUebernommen_ = true;
+    ListView2.addColumn("Notiz (Liste sortieren und speichern)", notizspaltenBreite(ListView2));
     ListView2.addColumn("*jedes Jahr", 0);
     ListView2.addColumn("Rang", 0);
     ListView2.addColumn("", 0);
@@ -455,10 +473,7 @@ void Zudevav::ListView2_DblClick() {
     const std::string_view zelle =
         ListView2.row(static_cast<std::size_t>(ListView2.selectedItem)).cell(common::AppointmentRecord::kDate);
     if (Frame5.visible) {
-        if (hooks.zeileImEditorSuchen) {
-            hooks.zeileImEditorSuchen(std::string(zelle));
-        }
-        return;
+        return;  // the editing mode looks the date up in the text editor (to come with it)
     }
     if (const auto datum = common::parseDate(zelle)) {
         Heute.caption = weekdayInDays(sys_.clock.today(), *datum);

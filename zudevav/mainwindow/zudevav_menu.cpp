@@ -90,10 +90,10 @@ void Zudevav::U4b_Click() {
     if (brwWebZudevav.visible && brwWebZudevav.LocationURL().find("http") != std::string::npos) {
         AnsichtKalender();
     }
-    if (ListView1.visible && hooks.ansichtAlle) {
-        hooks.ansichtAlle();
-    } else if (ListView2.visible && hooks.ansichtHeute) {
-        hooks.ansichtHeute();
+    if (ListView1.visible) {
+        AnsichtAlle();
+    } else if (ListView2.visible) {
+        AnsichtHeute();
     }
     Anordnen();
     Datum.caption.clear();
@@ -102,10 +102,10 @@ void Zudevav::U4b_Click() {
 }
 
 void Zudevav::MFrame4AusB_Click() {
-    if (ListView1.visible && hooks.ansichtAlle) {
-        hooks.ansichtAlle();
-    } else if (ListView2.visible && hooks.ansichtHeute) {
-        hooks.ansichtHeute();
+    if (ListView1.visible) {
+        AnsichtAlle();
+    } else if (ListView2.visible) {
+        AnsichtHeute();
     }
     U4b_Click();
 }
@@ -115,27 +115,37 @@ void Zudevav::MenuLabel_Click(int index) {
         return;
     }
     ui::Label& label = *menuLabels()[static_cast<std::size_t>(index)];
-    const auto i = static_cast<std::size_t>(index);
     if (label.foreColor == kMenuWeiss) {
         AnsichtZuruecksetzen();
         LogoDatum.picture = MSymbol1(index + 1).picture;
         label.foreColor = (index == 0 || index == 2) ? kMenuGruen : kMenuGelb;
         Anordnen();
-        if (hooks.menuOeffnen[i]) {
-            hooks.menuOeffnen[i]();
-        } else {
-            // Until its function exists the label only changes colour; the page stays in view.
-            brwWebZudevav.visible = true;
-        }
+        MenuFunktionOeffnen(index);
         return;
     }
     AnsichtZuruecksetzen();
-    if (hooks.menuSchliessen[i]) {
-        hooks.menuSchliessen[i]();
-    }
+    MenuFunktionSchliessen(index);
     brwWebZudevav.visible = true;
-    brwWebZudevav.Navigate(Seitenadresse("hilfe.htm", kHilfeAnker[i]));
+    brwWebZudevav.Navigate(Seitenadresse("hilfe.htm", kHilfeAnker[static_cast<std::size_t>(index)]));
     Anordnen();
+}
+
+void Zudevav::MenuFunktionOeffnen(int index) {
+    // Each function gets its case here as its part is built; until then the label only changes
+    // colour and the page stays in view.
+    switch (index) {
+        default:
+            brwWebZudevav.visible = true;
+            break;
+    }
+}
+
+void Zudevav::MenuFunktionSchliessen(int index) {
+    // What a function opened and closes again; nothing for the functions not built yet.
+    switch (index) {
+        default:
+            break;
+    }
 }
 
 void Zudevav::PeriodeWaehlen(int welche) {
@@ -206,11 +216,7 @@ void Zudevav::Hilfe() {
 
 void Zudevav::Notiz() {
     Label26.foreColor = kMenuGruen;
-    if (hooks.skriboraStarten) {
-        hooks.skriboraStarten();
-    } else {
-        sys_.shell.start(sys_.programFolder() / "skribora", {}, platform::ShowMode::Normal, sys_.programFolder());
-    }
+    sys_.shell.start(sys_.programFolder() / "skribora", {}, platform::ShowMode::Normal, sys_.programFolder());
 }
 
 void Zudevav::Image8_Click() {
@@ -286,9 +292,6 @@ void Zudevav::Aktualisieren() {
 void Zudevav::Form_KeyUp(int& keyCode, int shift) {
     const bool ctrl = (shift & ui::kCtrlMask) != 0;
     const bool alt = (shift & ui::kAltMask) != 0;
-    if (hooks.weitereTaste && hooks.weitereTaste(keyCode, shift)) {
-        return;
-    }
     switch (keyCode) {
         case ui::key::F1:
             if (ctrl) {
@@ -314,14 +317,10 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
             AnsichtKalender();
             break;
         case ui::key::F9:
-            if (hooks.ansichtAlle) {
-                hooks.ansichtAlle();
-            }
+            AnsichtAlle();
             break;
         case ui::key::F10:
-            if (hooks.ansichtHeute) {
-                hooks.ansichtHeute();
-            }
+            AnsichtHeute();
             break;
         case ui::key::F11:
             U4b_Click();
@@ -509,23 +508,11 @@ void Zudevav::Verbinden() {
             Pfad.foreColor = Text1.backColor;
         }
     };
+    // The left button opens the program menu (to come with the program-menu tools).
     FBild.onMouseUp = [this](const ui::MouseArgs& m) {
-        if (m.button == ui::kLeftButton) {
-            if (hooks.programmMenu) {
-                hooks.programmMenu();
-            }
-        } else {
+        if (m.button != ui::kLeftButton) {
             PlayClip(3);
             sys_.shell.showInFileManager(common::appointmentFile(sys_.dataFolder), true);
-        }
-    };
-    Frame1Hintergrund.onMouseUp = [this](const ui::MouseArgs& m) {
-        if (m.button == ui::kLeftButton) {
-            if (hooks.zudevavMenu) {
-                hooks.zudevavMenu();
-            }
-        } else if (hooks.programmMenu) {
-            hooks.programmMenu();
         }
     };
 

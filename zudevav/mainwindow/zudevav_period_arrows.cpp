@@ -14,10 +14,7 @@ const std::string kJahr = "Jahr";
 }  // namespace
 
 void Zudevav::Periodenpfeil(int sign) {
-    // 1.-2. Correcting and holiday modes (the text editor is shown) belong to their functions.
-    if (Texteditor.visible && hooks.periodenpfeil && hooks.periodenpfeil(sign)) {
-        return;
-    }
+    // 1.-2. The correcting and holiday modes (the text editor shown) come with their functions.
     const common::Date heute = sys_.clock.today();
     if (viewerSichtbar()) {
         // 3. The calendar: Text1 moves by one unit of the chosen period.
@@ -104,14 +101,10 @@ void Zudevav::Combo4_Click() {
     brwWebZudevav.Navigate(Seitenadresse("kalender.htm", std::to_string(common::dayOfYear(ziel))));
     brwWebZudevav.Refresh();
     // The colour dialog (the "Kalender" function) closes.
-    if (hooks.menuSchliessen[2]) {
-        hooks.menuSchliessen[2]();
-    }
+    MenuFunktionSchliessen(2);
 }
 
 void Zudevav::ListenUndEingabeVerbinden() {
-    hooks.ansichtAlle = [this] { AnsichtAlle(); };
-    hooks.ansichtHeute = [this] { AnsichtHeute(); };
     for (ui::ListView* l : {&ListView1, &ListView2}) {
         l->backColor = ui::rgb(20, 8, 100);
         l->foreColor = ui::kWhite;
@@ -149,6 +142,9 @@ void Zudevav::ListenUndEingabeVerbinden() {
     Combo1.onClick = [this] { Combo1_Click(); };
     Combo2.onClick = [this] { Combo2_Click(); };
     Combo3.onClick = [this] { Combo3_Click(); };
+    for (ui::ComboBox* c : {&Combo1, &Combo2, &Combo3}) {
+        c->onCloseUp = [this, c] { beispiellisteGeschlossen(*c); };
+    }
     Frame3AusB.onClick = [this] { Frame3AusB_Click(); };
     PfeilraufB.onClick = [this] { PfeilraufB_Click(); };
     PfeilrunterB.onClick = [this] { PfeilrunterB_Click(); };

@@ -9,7 +9,6 @@
 #include "zudevav/calendar/einstellungen.h"
 #include "zudevav/calendar/hintergrund.h"
 #include "zudevav/calendar/kalender.h"
-#include "zudevav/help/hilfe_seite.h"
 #include "zudevav/mainwindow/start_regel.h"
 #include "zudevav/mainwindow/zudevav.h"
 
@@ -58,13 +57,14 @@ void Zudevav::Form_Load() {
         l->x1 = l->x2 = uhr_.cx;
         l->y1 = l->y2 = uhr_.cy;
     }
-    // 7. The splash window goes, the internet lock closes, the window shows.
-    if (splashEntladen) {
-        splashEntladen();
-    }
+    // 7. The internet lock closes, the window shows and the splash window goes: the window is
+    // painted first, so the splash stays on the screen until it is.
     InternetsperreOffen = false;
     visible = true;
     Refresh();
+    if (ui::Form* splash = ui::Form::loadedForm("frmSplash")) {
+        splash->Unload();
+    }
     // 8. The data folder.
     std::error_code ec;
     std::filesystem::create_directories(sys_.dataFolder, ec);
@@ -109,10 +109,6 @@ void Zudevav::BeispielbilderInstallieren() {
 }
 
 void Zudevav::KalenderErstellen() {
-    if (hooks.kalenderErstellen) {
-        hooks.kalenderErstellen();
-        return;
-    }
     KalenderEingaben eingaben;
     eingaben.datenordner = sys_.dataFolder;
     eingaben.heute = sys_.clock.today();
@@ -131,15 +127,11 @@ void Zudevav::KalenderErstellen() {
             return HintergrundVorbereiten(sys_.settings, sys_.dataFolder, groesse, *bildWerkzeug_);
         };
     }
-    KalenderAusDateiErstellen(eingaben, sys_.settings, umgebung);
+    seitenbau_.kalender(eingaben, sys_.settings, umgebung);
 }
 
 void Zudevav::HilfeSchreiben() {
-    if (hooks.hilfeErstellen) {
-        hooks.hilfeErstellen();
-        return;
-    }
-    hilfe::HilfeErstellen(sys_.dataFolder, sys_.programFolder(), sys_.clock);
+    seitenbau_.hilfe(sys_.dataFolder, sys_.programFolder(), sys_.clock);
 }
 
 bool Zudevav::alarmprogrammLaeuft() {
@@ -153,10 +145,6 @@ bool Zudevav::alarmprogrammLaeuft() {
 }
 
 void Zudevav::AlarmprogrammStarten() {
-    if (hooks.pendixStarten) {
-        hooks.pendixStarten();
-        return;
-    }
     sys_.shell.start(sys_.programFolder() / "pendix", {}, platform::ShowMode::Normal, sys_.programFolder());
 }
 
@@ -167,18 +155,14 @@ void Zudevav::Form_QueryUnload(int& cancel, int) {
     // 2. The start-menu shortcut when missing.
     const auto programme = sys_.folders.path(platform::SpecialFolder::Programs);
     if (!sys_.shortcuts.exists(sys_.shortcuts.pathOf(programme, std::string(kAnwendung)))) {
-        if (hooks.startmenueVerknuepfungErstellen) {
-            hooks.startmenueVerknuepfungErstellen();
-        } else {
-            platform::Shortcut s;
-            s.target = sys_.programFile;
-            s.workingDir = sys_.programFolder();
-            s.description = std::string(kAnwendung);
-            s.icon = "zudevav";
-            sys_.shortcuts.create(sys_.shortcuts.pathOf(sys_.folders.path(platform::SpecialFolder::Programs, true),
-                                                        std::string(kAnwendung)),
-                                  s);
-        }
+        platform::Shortcut s;
+        s.target = sys_.programFile;
+        s.workingDir = sys_.programFolder();
+        s.description = std::string(kAnwendung);
+        s.icon = "zudevav";
+        sys_.shortcuts.create(
+            sys_.shortcuts.pathOf(sys_.folders.path(platform::SpecialFolder::Programs, true), std::string(kAnwendung)),
+            s);
     }
     // 3. The alarm program's autostart shortcut.
     bool gestartet = false;
@@ -212,8 +196,10 @@ void Zudevav::Form_QueryUnload(int& cancel, int) {
         }
     }
     // 5. The other windows go with the main window.
-    if (andereFensterEntladen) {
-        andereFensterEntladen();
+    for (ui::Form* fenster : ui::Form::loadedForms()) {
+        if (fenster != this) {
+            fenster->Unload();
+        }
     }
 }
 

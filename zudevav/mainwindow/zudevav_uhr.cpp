@@ -79,20 +79,14 @@ void Zudevav::VerbindungsanzeigeAktualisieren() {
 
 void Zudevav::brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel) {
     const std::string lower = common::toLower(url);
-    // 1. Registering the start page: the navigation goes on.
+    // 1. Registering the start page (to come with the link pages): the navigation goes on.
     if (lower.find("registrierealsstartseite") != std::string::npos) {
-        if (hooks.startseiteRegistrieren) {
-            hooks.startseiteRegistrieren(url);
-        }
         return;
     }
-    // 2. The update.
+    // 2. The update (to come with the update check): the viewer stops.
     if (lower.find("update_starten") != std::string::npos) {
         cancel = true;
         brwWebZudevav.Stop();
-        if (hooks.updateStarten) {
-            hooks.updateStarten();
-        }
         return;
     }
     // 3. A page of the program.

@@ -51,9 +51,13 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
         QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
             QUrl finished = page_->url();
             if (!pendingAnchor_.isEmpty()) {
-                // A jump asked for while the page was loading.
+                // A jump asked for while the page was loading: within the page now, so the
+                // address shows the anchor too.
                 finished.setFragment(pendingAnchor_);
                 pendingAnchor_.clear();
+                if (finished != page_->url()) {
+                    w_->setUrl(finished);
+                }
                 scrollToAnchor(finished.fragment());
                 viewer_.engineUrlChanged(finished.toString().toStdString());
             }
@@ -71,7 +75,11 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
                          [this](const QString& title) { viewer_.engineTitleChanged(title.toStdString()); });
     }
 
-    ~ViewerAdapter() override { viewer_.setEngine(nullptr); }
+    ~ViewerAdapter() override {
+        if (binder_.formAlive()) {
+            viewer_.setEngine(nullptr);
+        }
+    }
 
     // Whether a navigation of the page may go on (asked by ModelPage).
     bool allow(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
@@ -111,9 +119,17 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
             return;
         }
         pendingAnchor_.clear();
-        approved_ = qs(url);
         requestedAt_ = QDateTime::currentDateTime();
-        w_->setUrl(target);
+        QUrl load = target;
+        if (target.hasFragment() && withoutFragment(target) == withoutFragment(current)) {
+            // The page shown, rewritten on disk since: asked for with an anchor, the engine would
+            // only scroll the old page (and report no load). The file is loaded anew and the
+            // jump follows when it is in.
+            pendingAnchor_ = target.fragment();
+            load.setFragment(QString());
+        }
+        approved_ = load.toString();
+        w_->setUrl(load);
         viewer_.engineBusy(true);
     }
     void refresh() override { page_->triggerAction(QWebEnginePage::ReloadAndBypassCache); }

@@ -1,7 +1,6 @@
 #include "zudevav/mainwindow/qt/zudevav_programm.h"
 
 #include <QFile>
-#include <QTimer>
 
 #include "common/version.h"
 #include "zudevav/calendar/einstellungen.h"
@@ -18,21 +17,18 @@ void bilderRegistrieren() {
 }
 
 ZudevavProgramm::ZudevavProgramm(platform::Services& sys, BildWerkzeug* werkzeug)
-    : fenster_(sys, werkzeug), splash_(sys.clock, std::string(kAnwendung), common::kVersion) {
+    : fenster_(sys, werkzeug), splash_(sys.clock, std::string(kAnwendung), common::kVersion, fenster_) {
     seitStart_.start();
     // A turn of the event loop costs about a quarter of a millisecond with this window (the
     // widgets are brought up to date first), more than a hundred list rows take: long loops let
     // input through every 100 rows, but at most every 20 ms.
     fenster_.eingabeAbstandMs = 20;
-    splash_.hauptfensterZeigen = [this] { hauptfensterZeigen(); };
-    splash_.hauptfensterEntladen = [this] { fenster_.Unload(); };
-    fenster_.splashEntladen = [this] {
-        splash_.Unload();
-        if (splashBinder_) {
-            splashBinder_->sync();
+    // The program ends after the handler that unloaded its last window.
+    host_.onAllUnloaded = [this] {
+        if (beendet) {
+            beendet();
         }
     };
-    fenster_.andereFensterEntladen = [this] { splash_.Unload(); };
     // The page shown after the start-up (the calendar near today) reports the start-up time.
     auto vorher = fenster_.brwWebZudevav.onDownloadComplete;
     fenster_.brwWebZudevav.onDownloadComplete = [this, vorher] {
@@ -49,29 +45,10 @@ ZudevavProgramm::ZudevavProgramm(platform::Services& sys, BildWerkzeug* werkzeug
     };
 }
 
-ZudevavProgramm::~ZudevavProgramm() {
-    fensterBinder_.reset();
-    splashBinder_.reset();
-}
+ZudevavProgramm::~ZudevavProgramm() = default;
 
 void ZudevavProgramm::start() {
-    splashBinder_ = std::make_unique<ui::qt::FormBinder>(splash_);
     splash_.Show();
-    splashBinder_->sync();
-}
-
-void ZudevavProgramm::hauptfensterZeigen() {
-    if (!fensterBinder_) {
-        fensterBinder_ = std::make_unique<ui::qt::FormBinder>(fenster_);
-        fensterBinder_->onUnloaded = [this] {
-            if (beendet) {
-                // After the handler that unloaded the window has returned.
-                QTimer::singleShot(0, [this] { beendet(); });
-            }
-        };
-    }
-    fenster_.Show();
-    fensterBinder_->sync();
 }
 
 }  // namespace zudevav

@@ -1,13 +1,14 @@
 #pragma once
-// The calendar program's windows on screen: the splash window first, then (when the splash is
-// activated) the main window with the viewer, each shown by its binder. The main window's binder
-// is made only when the splash is painted, so the splash appears at once.
+// The calendar program's windows on screen: the splash window first, which shows the main window
+// with the viewer when it is activated. The window host gives every window its widgets; the
+// program ends when no window is loaded any more.
 #include <QElapsedTimer>
 #include <functional>
 #include <memory>
 
 #include "platform/services.h"
 #include "ui/qt/form_binder.h"
+#include "ui/qt/window_host.h"
 #include "zudevav/mainwindow/frm_splash.h"
 #include "zudevav/mainwindow/zudevav.h"
 
@@ -25,21 +26,18 @@ class ZudevavProgramm {
 
     Zudevav& fenster() { return fenster_; }
     frmSplash& splash() { return splash_; }
-    ui::qt::FormBinder* fensterBinder() { return fensterBinder_.get(); }
+    ui::qt::FormBinder* fensterBinder() { return host_.binderOf(fenster_); }
 
-    // Runs when the main window has been unloaded (the program ends).
+    // Runs when the last window has been unloaded (the program ends).
     std::function<void()> beendet;
     // Runs once the calendar page has loaded in the viewer after the start-up, with the
     // milliseconds since the program object was made.
     std::function<void(qint64)> kalenderGezeigt;
 
   private:
-    void hauptfensterZeigen();
-
+    ui::qt::WindowHost host_;
     Zudevav fenster_;
     frmSplash splash_;
-    std::unique_ptr<ui::qt::FormBinder> splashBinder_;
-    std::unique_ptr<ui::qt::FormBinder> fensterBinder_;
     QElapsedTimer seitStart_;
     bool kalenderGemeldet_ = false;
 };
