@@ -207,13 +207,14 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
     return out;
 }
 
-std::optional<ui::Color> QtDialogs::chooseColor(ui::Color initial) {
-    const ui::Color c = ui::resolveColor(initial);
-    const QColor chosen = QColorDialog::getColor(QColor(ui::redOf(c), ui::greenOf(c), ui::blueOf(c)), parentWindow());
+std::optional<common::Color> QtDialogs::chooseColor(common::Color initial) {
+    const common::Color c = common::resolveColor(initial);
+    const QColor chosen =
+        QColorDialog::getColor(QColor(common::redOf(c), common::greenOf(c), common::blueOf(c)), parentWindow());
     if (!chosen.isValid()) {
         return std::nullopt;
     }
-    return ui::rgb(chosen.red(), chosen.green(), chosen.blue());
+    return common::rgb(chosen.red(), chosen.green(), chosen.blue());
 }
 
 bool QtDialogs::printDialog(const std::string& title) {

@@ -17,7 +17,7 @@ class QtDialogs final : public Dialogs {
     std::optional<FileChoice> openFile(const FileDialog& dialog) override;
     std::optional<FileChoice> saveFile(const FileDialog& dialog) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
-    std::optional<ui::Color> chooseColor(ui::Color initial) override;
+    std::optional<common::Color> chooseColor(common::Color initial) override;
     bool printDialog(const std::string& title) override;
 
   private:

@@ -269,7 +269,7 @@ TEST_F(Form1Test, SoundSwitchTurnsTheAlarmSoundOnWithOneSample) {
     EXPECT_EQ(fake_.settings.get("Almarek", "Zindor", "Schaltertöne"), "1");
     EXPECT_EQ(sound_.names(), std::vector<std::string>{"wecken"});
     EXPECT_TRUE(w.MMusikB.visible);
-    EXPECT_EQ(w.MMusik.toolTipText.substr(0, 24), "Alarmton eingeschaltet. ");
+    EXPECT_EQ(w.MMusik.toolTipText->substr(0, 24), "Alarmton eingeschaltet. ");
     w.MMusik.mouseUp(ui::MouseArgs{ui::kLeftButton});
     EXPECT_EQ(sound_.stops, 1);
     EXPECT_EQ(sound_.names().size(), 1u);
@@ -336,7 +336,7 @@ TEST_F(Form1Test, InfoBoxShowsRunTimeAndFileState) {
               std::string::npos);
     EXPECT_NE(info.text.find("Dieses Programm läuft seit  25:01:01 >1Tag   (vergangene Zeit in hh:mm:ss)\n"),
               std::string::npos);
-    EXPECT_EQ(w.caption.substr(0, 15), "AlmarekWECKERV.");
+    EXPECT_EQ(w.caption->substr(0, 15), "AlmarekWECKERV.");
 }
 
 }  // namespace
