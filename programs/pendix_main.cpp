@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     platform::useSymbolFonts(platform::sessionRuntimeFolder());
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pendix");
+    QApplication::setDesktopFileName("de.zindor.pendix");
     QApplication::setApplicationVersion(common::kVersion);
     QApplication::setQuitOnLastWindowClosed(false);
 

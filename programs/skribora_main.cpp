@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     platform::prepareProgramEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skribora");
+    QApplication::setDesktopFileName("de.zindor.skribora");
     QApplication::setApplicationVersion(common::kVersion);
 
     ui::Form window("Skribora");

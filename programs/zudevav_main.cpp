@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zudevav");
+    QApplication::setDesktopFileName("de.zindor.zudevav");
     QApplication::setApplicationVersion(common::kVersion);
     // The program ends when the main window is unloaded, not when the splash window closes.
     QApplication::setQuitOnLastWindowClosed(false);
