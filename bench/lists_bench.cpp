@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/bench_data.h"
+#include "bench/ohne_seiten.h"
 #include "common/appointment_file.h"
 #include "platform/fake/fake_services.h"
 #include "zudevav/mainwindow/zudevav.h"
@@ -31,21 +32,11 @@ fs::path wurzel(std::size_t zeilen) {
     return root;
 }
 
-// Pages left out: the window's calendar build and help page cost nothing here.
-class OhneSeiten final : public zudevav::Seitenbau {
-  public:
-    zudevav::KalenderErgebnis kalender(const zudevav::KalenderEingaben&, common::SettingsStore&,
-                                       zudevav::KalenderUmgebung&) override {
-        return {};
-    }
-    void hilfe(const fs::path&, const fs::path&, const common::Clock&) override {}
-};
-
 // The main window on fake services, started.
 struct Fenster {
     explicit Fenster(std::size_t zeilen) : fake(wurzel(zeilen), kJetzt) { w.Show(); }
     platform::fake::FakeServices fake;
-    OhneSeiten seiten;
+    bench::OhneSeiten seiten;
     zudevav::Zudevav w{fake.services, nullptr, &seiten};
 };
 

@@ -64,8 +64,7 @@ std::size_t removeWhere(const fs::path& folder, NameTest nameTest) {
         const std::string name = it->path().filename().string();
         const auto pid = temporaryFileProcess(name);
         std::error_code typeEc;
-        if (!pid || !nameTest(name) || !it->is_regular_file(typeEc) || it->is_symlink(typeEc) ||
-            processExists(*pid)) {
+        if (!pid || !nameTest(name) || !it->is_regular_file(typeEc) || it->is_symlink(typeEc) || processExists(*pid)) {
             continue;
         }
         std::error_code removeEc;

@@ -40,7 +40,7 @@ class AnsweringDialogs final : public platform::Dialogs {
     std::optional<platform::FileChoice> openFile(const platform::FileDialog&) override { return std::nullopt; }
     std::optional<platform::FileChoice> saveFile(const platform::FileDialog&) override { return std::nullopt; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
-    std::optional<ui::Color> chooseColor(ui::Color) override { return std::nullopt; }
+    std::optional<common::Color> chooseColor(common::Color) override { return std::nullopt; }
     bool printDialog(const std::string&) override { return false; }
 
   private:

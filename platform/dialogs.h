@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/color.h"
-#include "ui/font.h"
+#include "common/color.h"
+#include "common/font.h"
 
 namespace platform {
 
@@ -46,8 +46,8 @@ struct FileChoice {
 };
 
 struct FontChoice {
-    ui::Font font;
-    ui::Color color = ui::kBlack;
+    common::Font font;
+    common::Color color = common::kBlack;
 };
 
 // The caption/pattern pairs of a filter string ("a|*.txt|b|*.*|" gives {a,*.txt},{b,*.*}).
@@ -63,7 +63,7 @@ class Dialogs {
     virtual std::optional<FileChoice> openFile(const FileDialog& dialog) = 0;
     virtual std::optional<FileChoice> saveFile(const FileDialog& dialog) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
-    virtual std::optional<ui::Color> chooseColor(ui::Color initial) = 0;
+    virtual std::optional<common::Color> chooseColor(common::Color initial) = 0;
     // Asks for a printer; true when the user chose to print.
     virtual bool printDialog(const std::string& title) = 0;
 

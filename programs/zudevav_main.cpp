@@ -9,6 +9,7 @@
 #include "common/stale_temporaries.h"
 #include "common/top_level.h"
 #include "common/version.h"
+#include "platform/program_environment.h"
 #include "platform/qt/guarded_application.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound_out.h"
@@ -20,12 +21,16 @@
 namespace {
 
 int run(int argc, char** argv) {
+    // Started from a menu entry, the autostart folder or the alarm program, the program sets what
+    // it needs itself, before the application object exists.
+    platform::prepareProgramEnvironment();
     // The viewer shares its drawing context with the windows.
     // Wingdings and Marlett for the calendar page's markers and the window-button glyphs.
     platform::useSymbolFonts(platform::sessionRuntimeFolder());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::qt::GuardedApplication app(argc, argv, "zudevav");
     QApplication::setApplicationName("Zudevav");
+    QApplication::setDesktopFileName("de.zindor.zudevav");
     QApplication::setApplicationVersion(common::kVersion);
     // The program ends when the main window is unloaded, not when the splash window closes.
     QApplication::setQuitOnLastWindowClosed(false);

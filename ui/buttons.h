@@ -14,10 +14,10 @@ class CheckBox : public Control {
     CheckBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::CheckBox, std::move(name), index) {}
 
-    std::string caption;
-    Color foreColor = kButtonText;
-    Color backColor = kButtonFace;
-    Font font;
+    Property<std::string> caption{this};
+    Property<Color> foreColor{this, kButtonText};
+    Property<Color> backColor{this, kButtonFace};
+    Font font{this};
 
     // 0 unchecked, 1 checked, 2 grey.
     int value() const { return value_; }
@@ -26,6 +26,7 @@ class CheckBox : public Control {
             return;
         }
         value_ = value;
+        changed();
         click();
     }
 
@@ -38,12 +39,12 @@ class CommandButton : public Control {
     CommandButton(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::CommandButton, std::move(name), index) {}
 
-    std::string caption;
-    std::string picture;
-    Color backColor = kButtonFace;
-    Font font;
-    bool isDefault = false;  // Enter presses it
-    bool isCancel = false;   // Esc presses it
+    Property<std::string> caption{this};
+    Property<std::string> picture{this};
+    Property<Color> backColor{this, kButtonFace};
+    Font font{this};
+    Property<bool> isDefault{this, false};  // Enter presses it
+    Property<bool> isCancel{this, false};   // Esc presses it
 };
 
 }  // namespace ui

@@ -11,6 +11,14 @@ Control::Control(Form* form, ControlKind kind, std::string name, int index)
     form_->registerControl(*this);
 }
 
+void Control::changed() {
+    ++revision_;
+    if (!queued_) {
+        queued_ = true;
+        form_->controlChanged(*this);
+    }
+}
+
 void Control::Move(int newLeft, int newTop) {
     left = newLeft;
     top = newTop;
@@ -41,6 +49,7 @@ bool Control::hasFocus() const {
 void Control::ZOrder(int position) {
     zOrderPosition_ = position == 0 ? 0 : 1;
     zOrderStamp_ = form_->nextZOrderStamp();
+    changed();
 }
 
 bool Control::visibleOnForm() const {

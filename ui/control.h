@@ -7,10 +7,15 @@
 // Events are std::function members (onClick, onMouseMove ...). A window model connects them to
 // its own methods in its constructor; the binder (or a test) raises them through click(),
 // mouseMove() ... which do nothing when no handler is connected.
+//
+// Properties (ui/property.h) tell the control when they change; the control then counts up its
+// revision and puts itself on its form's list of changed controls, which the binder works off
+// after each handler: an event costs what it changed.
 #include <functional>
 #include <string>
 
 #include "ui/events.h"
+#include "ui/property.h"
 
 namespace ui {
 
@@ -39,7 +44,7 @@ enum class ControlKind {
     Viewer,
 };
 
-class Control {
+class Control : public Changeable {
   public:
     // index: the element number within a control array, -1 for a single control.
     Control(Form* form, ControlKind kind, std::string name, int index = -1);
@@ -53,16 +58,27 @@ class Control {
     Form& form() const { return *form_; }
 
     // Place and size in twips, relative to the container (or the form).
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool visible = true;
-    bool enabled = true;
-    std::string toolTipText;
-    std::string tag;
+    Property<int> left{this, 0};
+    Property<int> top{this, 0};
+    Property<int> width{this, 0};
+    Property<int> height{this, 0};
+    Property<bool> visible{this, true};
+    Property<bool> enabled{this, true};
+    Property<std::string> toolTipText{this};
+    Property<std::string> tag{this};
     // Whether Tab moves the focus here.
-    bool tabStop = true;
+    Property<bool> tabStop{this, true};
+
+    // Counts every change of a property (and of the contents of lists and texts).
+    unsigned long revision() const { return revision_; }
+    // A property changed: counted, and the control goes on its form's list of changed controls.
+    void changed() override;
+    // The form's list of changed controls: whether this one is on it (the form clears it).
+    bool queuedAsChanged() const { return queued_; }
+    void setQueuedAsChanged(bool queued) { queued_ = queued; }
+    // The place in the form's list of controls (the order of construction).
+    std::size_t formIndex() const { return formIndex_; }
+    void setFormIndex(std::size_t index) { formIndex_ = index; }
 
     void Move(int newLeft, int newTop);
     void Move(int newLeft, int newTop, int newWidth, int newHeight);
@@ -118,6 +134,9 @@ class Control {
     Control* container_ = nullptr;
     unsigned long zOrderStamp_ = 0;
     int zOrderPosition_ = 0;
+    unsigned long revision_ = 0;
+    bool queued_ = false;
+    std::size_t formIndex_ = 0;
 };
 
 }  // namespace ui

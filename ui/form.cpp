@@ -70,6 +70,7 @@ void Form::Load() {
         return;
     }
     loaded_ = true;
+    changed();
     loadedList().push_back(this);
     if (programHost != nullptr) {
         programHost->loaded(*this);
@@ -124,6 +125,7 @@ bool Form::Unload(int mode) {
     loaded_ = false;
     visible = false;
     activated_ = false;
+    changed();
     forget(this);
     if (programHost != nullptr) {
         programHost->unloaded(*this);
@@ -175,6 +177,7 @@ void Form::PopupMenu(Menu& menu, int defaultItem) {
 
 void Form::setActiveControl(Control* control) {
     ++focusStamp_;
+    changed();
     focusChangedTo(control);
 }
 
@@ -238,7 +241,17 @@ int Form::keyPressFrom(Control* target, int keyAscii, int shift) {
 }
 
 void Form::registerControl(Control& control) {
+    control.setFormIndex(controls_.size());
     controls_.push_back(&control);
+}
+
+std::vector<Control*> Form::takeChangedControls() {
+    std::vector<Control*> changed;
+    changed.swap(changedControls_);
+    for (Control* c : changed) {
+        c->setQueuedAsChanged(false);
+    }
+    return changed;
 }
 
 }  // namespace ui

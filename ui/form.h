@@ -20,6 +20,7 @@
 #include "ui/color.h"
 #include "ui/control.h"
 #include "ui/events.h"
+#include "ui/property.h"
 
 namespace ui {
 
@@ -47,7 +48,7 @@ class FormHostLink {
     virtual void repaintNow() = 0;
 };
 
-class Form {
+class Form : public Changeable {
   public:
     explicit Form(std::string name);
     virtual ~Form();
@@ -56,31 +57,40 @@ class Form {
 
     const std::string& name() const { return name_; }
 
-    std::string caption;
-    int left = 0;
-    int top = 0;
-    int width = 9600;   // inner width in twips (the scale width)
-    int height = 7200;  // inner height in twips (the scale height)
-    bool visible = false;
-    WindowState windowState = WindowState::Normal;
+    Property<std::string> caption{this};
+    Property<int> left{this, 0};
+    Property<int> top{this, 0};
+    Property<int> width{this, 9600};   // inner width in twips (the scale width)
+    Property<int> height{this, 7200};  // inner height in twips (the scale height)
+    Property<bool> visible{this, false};
+    Property<WindowState> windowState{this, WindowState::Normal};
     // The form sees every key before the control that has the focus.
-    bool keyPreview = false;
-    std::string tag;
-    Color backColor = kButtonFace;
+    Property<bool> keyPreview{this, false};
+    Property<std::string> tag{this};
+    Property<Color> backColor{this, kButtonFace};
     // Without border and title bar (splash windows).
-    bool borderless = false;
-    bool showInTaskbar = true;
+    Property<bool> borderless{this, false};
+    Property<bool> showInTaskbar{this, true};
     // Centred on the screen when first shown.
-    bool centered = false;
-    bool topMost = false;
-    int opacity = 255;  // 255 = opaque
-    int mousePointer = kDefaultPointer;
+    Property<bool> centered{this, false};
+    Property<bool> topMost{this, false};
+    Property<int> opacity{this, 255};  // 255 = opaque
+    Property<int> mousePointer{this, kDefaultPointer};
     // Picture name of the window icon.
-    std::string icon;
+    Property<std::string> icon{this};
 
     // The screen size in twips (the binder sets the real one).
     int screenWidth = 1920 * kTwipsPerPixel;
     int screenHeight = 1080 * kTwipsPerPixel;
+
+    // Counts every change of the form's own properties (its window, not its controls).
+    unsigned long revision() const { return revision_; }
+    void changed() override { ++revision_; }
+    // The controls whose properties changed since the last call, each once, in the order they
+    // changed (the binder brings these, and only these, to the screen).
+    std::vector<Control*> takeChangedControls();
+    // Used by Control.
+    void controlChanged(Control& control) { changedControls_.push_back(&control); }
 
     int scaleWidth() const { return width; }
     int scaleHeight() const { return height; }
@@ -114,7 +124,10 @@ class Form {
     void resized(int newWidth, int newHeight);
 
     // Brings the window in front of others (the binder raises it after the handler).
-    void BringToFront() { ++foregroundStamp_; }
+    void BringToFront() {
+        ++foregroundStamp_;
+        changed();
+    }
     unsigned long foregroundStamp() const { return foregroundStamp_; }
     // Paints the window at once.
     void Refresh();
@@ -165,7 +178,6 @@ class Form {
     // which with Alt is the AltGr of other keyboards) types nothing: it is a menu key.
     int keyPressFrom(Control* target, int keyAscii, int shift);
 
-    // Used by Control.
     void registerControl(Control& control);
     unsigned long nextZOrderStamp() { return ++zOrderCounter_; }
 
@@ -180,6 +192,8 @@ class Form {
     unsigned long focusStamp_ = 0;
     unsigned long foregroundStamp_ = 0;
     unsigned long zOrderCounter_ = 0;
+    unsigned long revision_ = 0;
+    std::vector<Control*> changedControls_;
     Menu* lastPopup_ = nullptr;
     FormHostLink* host_ = nullptr;
     // The shift state of each key held down, by key code.

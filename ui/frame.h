@@ -12,11 +12,11 @@ class Frame : public Control {
   public:
     Frame(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Frame, std::move(name), index) {}
 
-    std::string caption;
-    Color backColor = kButtonFace;
-    Color foreColor = kButtonText;
-    Font font;
-    bool border = false;
+    Property<std::string> caption{this};
+    Property<Color> backColor{this, kButtonFace};
+    Property<Color> foreColor{this, kButtonText};
+    Font font{this};
+    Property<bool> border{this, false};
 };
 
 }  // namespace ui

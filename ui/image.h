@@ -14,8 +14,8 @@ class Image : public Control {
   public:
     Image(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Image, std::move(name), index) {}
 
-    std::string picture;
-    bool stretch = false;
+    Property<std::string> picture{this};
+    Property<bool> stretch{this, false};
 };
 
 class PictureBox : public Control {
@@ -23,11 +23,11 @@ class PictureBox : public Control {
     PictureBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::PictureBox, std::move(name), index) {}
 
-    std::string picture;
+    Property<std::string> picture{this};
     // The picture fills the box (the system's pictures of the status image and the clock face).
-    bool stretch = true;
-    Color backColor = kButtonFace;
-    bool border = false;
+    Property<bool> stretch{this, true};
+    Property<Color> backColor{this, kButtonFace};
+    Property<bool> border{this, false};
 
     // The drawing area in twips (the box has no border of its own here).
     int scaleWidth() const { return width; }

@@ -15,15 +15,15 @@ class Label : public Control {
   public:
     Label(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Label, std::move(name), index) {}
 
-    std::string caption;
-    Color foreColor = kButtonText;
-    Color backColor = kButtonFace;
-    BackStyle backStyle = BackStyle::Opaque;
-    Font font;
-    Alignment alignment = Alignment::Left;
-    bool autoSize = false;
-    bool wordWrap = false;
-    bool border = false;
+    Property<std::string> caption{this};
+    Property<Color> foreColor{this, kButtonText};
+    Property<Color> backColor{this, kButtonFace};
+    Property<BackStyle> backStyle{this, BackStyle::Opaque};
+    Font font{this};
+    Property<Alignment> alignment{this, Alignment::Left};
+    Property<bool> autoSize{this, false};
+    Property<bool> wordWrap{this, false};
+    Property<bool> border{this, false};
 };
 
 }  // namespace ui

@@ -13,6 +13,7 @@ void ComboBox::Clear() {
     if (style == ComboStyle::DropDownList) {
         text_.clear();
     }
+    changed();
 }
 
 void ComboBox::setListIndex(int index) {
@@ -23,6 +24,7 @@ void ComboBox::setListIndex(int index) {
     if (index >= 0) {
         text_ = list.text(index);
     }
+    changed();
     click();
 }
 
@@ -32,6 +34,7 @@ void ComboBox::setText(std::string_view text) {
     }
     text_ = std::string(text);
     listIndex_ = list.indexOf(text_);
+    changed();
     if (onChange) {
         onChange();
     }
@@ -41,6 +44,7 @@ void ListBox::Clear() {
     list.clear();
     listIndex_ = -1;
     selectedItems.clear();
+    changed();
 }
 
 void ListBox::setListIndex(int index) {
@@ -48,6 +52,7 @@ void ListBox::setListIndex(int index) {
         return;
     }
     listIndex_ = index;
+    changed();
     click();
 }
 
@@ -132,11 +137,12 @@ void FileListBox::Refresh() {
 }
 
 void ScrollBar::setValue(int value) {
-    value = std::clamp(value, std::min(min, max), std::max(min, max));
+    value = std::clamp(value, std::min(min.get(), max.get()), std::max(min.get(), max.get()));
     if (value == value_) {
         return;
     }
     value_ = value;
+    changed();
     if (onChange) {
         onChange();
     }

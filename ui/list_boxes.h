@@ -22,7 +22,7 @@ class ComboBox : public Control {
     ComboBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::ComboBox, std::move(name), index) {}
 
-    StringList list;
+    StringList list{this};
     void AddItem(std::string_view text, int index = -1) { list.add(text, index); }
     void RemoveItem(int index) { list.remove(index); }
     void Clear();
@@ -35,12 +35,12 @@ class ComboBox : public Control {
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
 
-    ComboStyle style = ComboStyle::DropDownCombo;
-    Color foreColor = kWindowText;
-    Color backColor = kWindowBackground;
-    Font font;
+    Property<ComboStyle> style{this, ComboStyle::DropDownCombo};
+    Property<Color> foreColor{this, kWindowText};
+    Property<Color> backColor{this, kWindowBackground};
+    Font font{this};
     // The drop-down list is open (set it to open or close the list).
-    bool droppedDown = false;
+    Property<bool> droppedDown{this, false};
 
     std::function<void()> onChange;
     std::function<void()> onDropDown;
@@ -64,7 +64,7 @@ class ListBox : public Control {
     ListBox(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::ListBox, std::move(name), index) {}
 
-    StringList list;
+    StringList list{this};
     void AddItem(std::string_view text, int index = -1) { list.add(text, index); }
     void RemoveItem(int index) { list.remove(index); }
     void Clear();
@@ -75,14 +75,14 @@ class ListBox : public Control {
 
     int listIndex() const { return listIndex_; }
     void setListIndex(int index);
-    bool multiSelect = false;
+    Property<bool> multiSelect{this, false};
     // Selected items of a multi-select list (indexes).
     std::vector<int> selectedItems;
-    int topIndex = 0;
+    Property<int> topIndex{this, 0};
 
-    Color foreColor = kWindowText;
-    Color backColor = kWindowBackground;
-    Font font;
+    Property<Color> foreColor{this, kWindowText};
+    Property<Color> backColor{this, kWindowBackground};
+    Font font{this};
 
   protected:
     ListBox(Form* form, ControlKind kind, std::string name, int index) : Control(form, kind, std::move(name), index) {}
@@ -122,10 +122,10 @@ class ScrollBar : public Control {
         : Control(form, ControlKind::ScrollBar, std::move(name), index), orientation(orientation) {}
 
     Orientation orientation;
-    int min = 0;
-    int max = 32767;
-    int smallChange = 1;
-    int largeChange = 1;
+    Property<int> min{this, 0};
+    Property<int> max{this, 32767};
+    Property<int> smallChange{this, 1};
+    Property<int> largeChange{this, 1};
     int value() const { return value_; }
     // Sets the value (kept between min and max) and raises onChange when it differs.
     void setValue(int value);

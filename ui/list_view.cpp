@@ -46,17 +46,20 @@ void ListItem::setCell(std::size_t index, std::string_view text) {
 void ListView::addColumn(std::string_view text, int width, Alignment alignment) {
     columns_.push_back(ColumnHeader{std::string(text), width, alignment});
     ++columnsRevision_;
+    changed();
 }
 
 void ListView::clearColumns() {
     columns_.clear();
     ++columnsRevision_;
+    changed();
 }
 
 void ListView::setColumnText(std::size_t column, std::string_view text) {
     if (column < columns_.size() && columns_[column].text != text) {
         columns_[column].text = std::string(text);
         ++columnsRevision_;
+        changed();
     }
 }
 
@@ -64,11 +67,13 @@ void ListView::setColumnWidth(std::size_t column, int width) {
     if (column < columns_.size() && columns_[column].width != width) {
         columns_[column].width = width;
         ++columnsRevision_;
+        changed();
     }
 }
 
 ListItem& ListView::editRow(std::size_t index) {
     ++dataRevision_;
+    changed();
     return rows_.at(index);
 }
 
@@ -77,6 +82,7 @@ ListItem& ListView::addRow(std::string_view text) {
     item.foreColor = foreColor;
     sortPending_ = sorted;
     ++layoutRevision_;
+    changed();
     return item;
 }
 
@@ -86,6 +92,7 @@ ListItem& ListView::insertRow(std::size_t index, std::string_view text) {
     item.foreColor = foreColor;
     sortPending_ = sorted;
     ++layoutRevision_;
+    changed();
     return item;
 }
 
@@ -96,6 +103,7 @@ void ListView::removeRow(std::size_t index) {
             selectedItem = rows_.empty() ? -1 : static_cast<long>(rows_.size()) - 1;
         }
         ++layoutRevision_;
+        changed();
     }
 }
 
@@ -104,6 +112,7 @@ void ListView::clear() {
     selectedItem = -1;
     sortPending_ = false;
     ++layoutRevision_;
+    changed();
 }
 
 void ListView::setRows(std::vector<ListItem> rows) {
@@ -111,12 +120,14 @@ void ListView::setRows(std::vector<ListItem> rows) {
     selectedItem = -1;
     sortPending_ = sorted;
     ++layoutRevision_;
+    changed();
 }
 
 void ListView::setSelected(std::size_t index, bool selected) {
     if (index < rows_.size() && rows_[index].selected != selected) {
         rows_[index].selected = selected;
         ++dataRevision_;
+        changed();
     }
 }
 
@@ -125,6 +136,7 @@ void ListView::selectNone() {
         r.selected = false;
     }
     ++dataRevision_;
+    changed();
 }
 
 std::vector<std::size_t> ListView::selectedRows() const {
@@ -161,6 +173,7 @@ void ListView::Sort() {
     rows_ = std::move(next);
     selectedItem = newSelected;
     ++layoutRevision_;
+    changed();
 }
 
 void ListView::applyPendingSort() {
@@ -173,6 +186,7 @@ void ListView::applyPendingSort() {
 void ListView::EnsureVisible(std::size_t index) {
     ensureVisibleRow_ = static_cast<long>(index);
     ++ensureVisibleStamp_;
+    changed();
 }
 
 void ListView::selectionFromView(const std::vector<std::pair<std::size_t, std::size_t>>& ranges, long current) {

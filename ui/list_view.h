@@ -64,15 +64,15 @@ class ListView : public Control {
         : Control(form, ControlKind::ListView, std::move(name), index) {}
 
     // Appearance.
-    Color foreColor = kWindowText;
-    Color backColor = kWindowBackground;
-    Font font;
-    bool fullRowSelect = true;
-    bool gridLines = false;
-    bool multiSelect = true;
-    bool checkboxes = false;
-    bool hideSelection = false;
-    bool hideColumnHeaders = false;
+    Property<Color> foreColor{this, kWindowText};
+    Property<Color> backColor{this, kWindowBackground};
+    Font font{this};
+    Property<bool> fullRowSelect{this, true};
+    Property<bool> gridLines{this, false};
+    Property<bool> multiSelect{this, true};
+    Property<bool> checkboxes{this, false};
+    Property<bool> hideSelection{this, false};
+    Property<bool> hideColumnHeaders{this, false};
     ImageList* smallIcons = nullptr;
 
     // Columns.
@@ -102,13 +102,13 @@ class ListView : public Control {
     void selectNone();
     std::vector<std::size_t> selectedRows() const;
     // The row with the focus (the system's SelectedItem), -1 = none.
-    long selectedItem = -1;
+    Property<long> selectedItem{this, -1};
 
     // Sorting: column sortKey in sortOrder; while sorted is on, rows added later take their place
     // when applyPendingSort runs (the binder runs it before showing; fill routines after filling).
-    bool sorted = false;
-    std::size_t sortKey = 0;
-    SortOrder sortOrder = SortOrder::Ascending;
+    Property<bool> sorted{this, false};
+    Property<std::size_t> sortKey{this, 0};
+    Property<SortOrder> sortOrder{this, SortOrder::Ascending};
     // Sorts the rows now by sortKey and sortOrder (stable, case ignored, as the cell texts compare).
     void Sort();
     void applyPendingSort();

@@ -27,11 +27,11 @@ struct MenuItem {
 class Menu : public Control {
   public:
     Menu(Form* form, std::string name, std::string caption = {})
-        : Control(form, ControlKind::Menu, std::move(name)), caption(std::move(caption)) {
+        : Control(form, ControlKind::Menu, std::move(name)), caption(this, std::move(caption)) {
         visible = false;
     }
 
-    std::string caption;
+    Property<std::string> caption;
     std::vector<MenuItem> items;
     // The preselected item of the last pop-up (-1 = none).
     int defaultItem = -1;

@@ -9,6 +9,7 @@ namespace ui {
 void RichTextBox::setText(std::string_view text) {
     runs_.clear();
     ++revision_;
+    changed();
     if (text == text_) {
         return;
     }
@@ -43,8 +44,8 @@ std::string RichTextBox::selText() const {
 
 void RichTextBox::setSelText(std::string_view s) {
     const int length = static_cast<int>(common::utf8::length(text_));
-    const int start = std::clamp(selStart, 0, length);
-    const int end = std::clamp(start + std::max(selLength, 0), 0, length);
+    const int start = std::clamp(selStart.get(), 0, length);
+    const int end = std::clamp(start + std::max(selLength.get(), 0), 0, length);
     const std::size_t b0 = common::utf8::byteOffset(text_, static_cast<std::size_t>(start));
     const std::size_t b1 = common::utf8::byteOffset(text_, static_cast<std::size_t>(end));
     text_.replace(b0, b1 - b0, s);
@@ -52,6 +53,7 @@ void RichTextBox::setSelText(std::string_view s) {
     selLength = 0;
     runs_.clear();
     ++revision_;
+    changed();
     if (onChange) {
         onChange();
     }
@@ -75,6 +77,7 @@ void RichTextBox::setSelColor(Color color) {
     if (selLength > 0) {
         runForSelection().color = color;
         ++revision_;
+        changed();
     }
 }
 
@@ -82,6 +85,7 @@ void RichTextBox::setSelBold(bool bold) {
     if (selLength > 0) {
         runForSelection().bold = bold;
         ++revision_;
+        changed();
     }
 }
 
@@ -89,12 +93,14 @@ void RichTextBox::setSelFontSize(double size) {
     if (selLength > 0) {
         runForSelection().fontSize = size;
         ++revision_;
+        changed();
     }
 }
 
 void RichTextBox::clearRuns() {
     runs_.clear();
     ++revision_;
+    changed();
 }
 
 }  // namespace ui

@@ -32,8 +32,8 @@ class RichTextBox : public Control {
     // The binder: the user edited the text; the cursor stands at cursor. Runs are dropped.
     void userEdited(std::string_view text, int cursor);
 
-    int selStart = 0;
-    int selLength = 0;
+    Property<int> selStart{this, 0};
+    Property<int> selLength{this, 0};
     std::string selText() const;
     // Replaces the selection by s and raises onChange.
     void setSelText(std::string_view s);
@@ -47,11 +47,11 @@ class RichTextBox : public Control {
     const std::vector<TextRun>& runs() const { return runs_; }
     void clearRuns();
 
-    Color backColor = kWindowBackground;
-    Color foreColor = kWindowText;
-    Font font;
-    bool locked = false;
-    bool hideSelection = false;
+    Property<Color> backColor{this, kWindowBackground};
+    Property<Color> foreColor{this, kWindowText};
+    Font font{this};
+    Property<bool> locked{this, false};
+    Property<bool> hideSelection{this, false};
 
     // Increases whenever text or runs change from the model (the binder re-applies them).
     unsigned long revision() const { return revision_; }

@@ -14,12 +14,12 @@ class Line : public Control {
     Line(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Line, std::move(name), index) {}
 
     // End points in twips relative to the container.
-    double x1 = 0;
-    double y1 = 0;
-    double x2 = 0;
-    double y2 = 0;
-    Color borderColor = kWindowText;
-    int borderWidth = 1;  // pixels
+    Property<double> x1{this, 0};
+    Property<double> y1{this, 0};
+    Property<double> x2{this, 0};
+    Property<double> y2{this, 0};
+    Property<Color> borderColor{this, kWindowText};
+    Property<int> borderWidth{this, 1};  // pixels
 };
 
 enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
@@ -28,13 +28,13 @@ class Shape : public Control {
   public:
     Shape(Form* form, std::string name, int index = -1) : Control(form, ControlKind::Shape, std::move(name), index) {}
 
-    ShapeKind shape = ShapeKind::Rectangle;
-    Color backColor = kWhite;
-    BackStyle backStyle = BackStyle::Transparent;
-    Color fillColor = kBlack;
-    bool filled = false;  // the fill style "solid"
-    Color borderColor = kWindowText;
-    int borderWidth = 1;  // pixels
+    Property<ShapeKind> shape{this, ShapeKind::Rectangle};
+    Property<Color> backColor{this, kWhite};
+    Property<BackStyle> backStyle{this, BackStyle::Transparent};
+    Property<Color> fillColor{this, kBlack};
+    Property<bool> filled{this, false};  // the fill style "solid"
+    Property<Color> borderColor{this, kWindowText};
+    Property<int> borderWidth{this, 1};  // pixels
 };
 
 }  // namespace ui

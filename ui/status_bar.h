@@ -22,13 +22,25 @@ class StatusBar : public Control {
     StatusBar(Form* form, std::string name, int index = -1)
         : Control(form, ControlKind::StatusBar, std::move(name), index) {}
 
-    std::vector<StatusPanel> panels;
+    // The panels; change them through panel(i) or setPanels so the window sees it.
+    const std::vector<StatusPanel>& panels() const { return panels_; }
+    void setPanels(std::vector<StatusPanel> panels) {
+        panels_ = std::move(panels);
+        changed();
+    }
+    StatusPanel& panel(std::size_t index) {
+        changed();
+        return panels_.at(index);
+    }
     // With simple on, only simpleText is shown.
-    bool simple = false;
-    std::string simpleText;
-    Font font;
+    Property<bool> simple{this, false};
+    Property<std::string> simpleText{this};
+    Font font{this};
 
     std::function<void(std::size_t panel)> onPanelClick;
+
+  private:
+    std::vector<StatusPanel> panels_;
 };
 
 }  // namespace ui

@@ -13,7 +13,7 @@ const std::string kEmpty;
 void StringList::setSorted(bool sorted) {
     sorted_ = sorted;
     sortPending_ = sorted;
-    ++revision_;
+    changed();
 }
 
 void StringList::add(std::string_view text, int index) {
@@ -23,21 +23,21 @@ void StringList::add(std::string_view text, int index) {
     } else {
         items_.insert(items_.begin() + index, Item{std::string(text), 0});
     }
-    ++revision_;
+    changed();
 }
 
 void StringList::remove(int index) {
     sortIfPending();
     if (index >= 0 && index < count()) {
         items_.erase(items_.begin() + index);
-        ++revision_;
+        changed();
     }
 }
 
 void StringList::clear() {
     items_.clear();
     sortPending_ = false;
-    ++revision_;
+    changed();
 }
 
 void StringList::assign(std::vector<std::string> texts) {
@@ -47,7 +47,14 @@ void StringList::assign(std::vector<std::string> texts) {
         items_.push_back(Item{std::move(t), 0});
     }
     sortPending_ = sorted_;
+    changed();
+}
+
+void StringList::changed() {
     ++revision_;
+    if (owner_ != nullptr) {
+        owner_->changed();
+    }
 }
 
 const std::string& StringList::text(int index) const {

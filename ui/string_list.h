@@ -7,10 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/property.h"
+
 namespace ui {
 
 class StringList {
   public:
+    // owner: the control the list belongs to (told of every change), none for a list of its own.
+    explicit StringList(Changeable* owner = nullptr) : owner_(owner) {}
+
     struct Item {
         std::string text;
         long itemData = 0;
@@ -39,11 +44,13 @@ class StringList {
 
   private:
     void sortIfPending() const;
+    void changed();
 
     mutable std::vector<Item> items_;
     mutable bool sortPending_ = false;
     bool sorted_ = false;
     unsigned long revision_ = 0;
+    Changeable* owner_;
 };
 
 }  // namespace ui

@@ -13,6 +13,7 @@ void TextBox::setText(std::string_view text) {
     text_ = std::string(text);
     selStart = 0;
     selLength = 0;
+    changed();
     if (onChange) {
         onChange();
     }
@@ -25,6 +26,7 @@ void TextBox::userEdited(std::string_view text, int cursorPosition) {
         return;
     }
     text_ = std::string(text);
+    changed();
     if (onChange) {
         onChange();
     }
@@ -32,7 +34,7 @@ void TextBox::userEdited(std::string_view text, int cursorPosition) {
 
 int TextBox::cursor() const {
     const int length = static_cast<int>(common::utf8::length(text_));
-    return std::clamp(selStart, 0, length);
+    return std::clamp(selStart.get(), 0, length);
 }
 
 std::string TextBox::selText() const {
@@ -46,16 +48,17 @@ std::string TextBox::selText() const {
 void TextBox::setSelText(std::string_view s) {
     const std::size_t start = common::utf8::byteOffset(text_, static_cast<std::size_t>(cursor()));
     const std::size_t end =
-        common::utf8::byteOffset(text_, static_cast<std::size_t>(cursor() + std::max(selLength, 0)));
+        common::utf8::byteOffset(text_, static_cast<std::size_t>(cursor() + std::max(selLength.get(), 0)));
     std::string next = text_.substr(0, start);
     next += s;
     next += text_.substr(std::min(end, text_.size()));
     const int newCursor = cursor() + static_cast<int>(common::utf8::length(s));
-    const bool changed = next != text_;
+    const bool differs = next != text_;
     text_ = std::move(next);
     selStart = newCursor;
     selLength = 0;
-    if (changed && onChange) {
+    changed();
+    if (differs && onChange) {
         onChange();
     }
 }

@@ -24,21 +24,21 @@ class TextBox : public Control {
     void userEdited(std::string_view text, int cursor);
 
     // Cursor position and selection length in characters; clamped to the text when read.
-    int selStart = 0;
-    int selLength = 0;
+    Property<int> selStart{this, 0};
+    Property<int> selLength{this, 0};
     int cursor() const;
     std::string selText() const;
     // Replaces the selection by s (raises onChange) and puts the cursor after it.
     void setSelText(std::string_view s);
 
-    Color foreColor = kWindowText;
-    Color backColor = kWindowBackground;
-    Font font;
-    Alignment alignment = Alignment::Left;
-    bool multiLine = false;
-    bool locked = false;
-    bool border = true;
-    int maxLength = 0;  // 0 = no limit
+    Property<Color> foreColor{this, kWindowText};
+    Property<Color> backColor{this, kWindowBackground};
+    Font font{this};
+    Property<Alignment> alignment{this, Alignment::Left};
+    Property<bool> multiLine{this, false};
+    Property<bool> locked{this, false};
+    Property<bool> border{this, true};
+    Property<int> maxLength{this, 0};  // 0 = no limit
 
     std::function<void()> onChange;
 

@@ -11,13 +11,13 @@ namespace ui {
 class Timer : public Control {
   public:
     Timer(Form* form, std::string name, int intervalMs = 0, bool enabledAtStart = true)
-        : Control(form, ControlKind::Timer, std::move(name)), interval(intervalMs) {
+        : Control(form, ControlKind::Timer, std::move(name)), interval(this, intervalMs) {
         visible = false;
         enabled = enabledAtStart;
     }
 
     // Milliseconds between ticks; 0 = stopped. The timer runs while enabled is true.
-    int interval;
+    Property<int> interval;
 
     std::function<void()> onTimer;
     void tick() {

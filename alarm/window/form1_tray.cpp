@@ -91,7 +91,7 @@ void Form1::mnuTaskklick_Click(int index) {
 
 void Form1::Form_QueryUnload(int& cancel, int unloadMode) {
     mnuBeenden.tag = unloadMode == ui::kUnloadAppWindows ? "1" : "0";
-    if (std::atoi(mnuBeenden.tag.c_str()) > 0) {
+    if (std::atoi(mnuBeenden.tag->c_str()) > 0) {
         InfoBeenden();
         endProgram();
         return;
@@ -184,7 +184,7 @@ void Form1::InfoBeenden() {
     if (!autostart) {
         Text3.backColor = ui::kRed;
         Text3.foreColor = ui::kWhite;
-    } else if (std::atoi(mnuBeenden.tag.c_str()) > 1) {
+    } else if (std::atoi(mnuBeenden.tag->c_str()) > 1) {
         Text3.backColor = ui::kYellow;
         Text3.foreColor = ui::kRed;
     } else {

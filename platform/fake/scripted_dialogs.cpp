@@ -90,8 +90,8 @@ std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& initial)
     return font;
 }
 
-std::optional<ui::Color> ScriptedDialogs::chooseColor(ui::Color initial) {
-    std::optional<ui::Color> color;
+std::optional<common::Color> ScriptedDialogs::chooseColor(common::Color initial) {
+    std::optional<common::Color> color;
     if (!takeFront(colors_, color)) {
         ++unscripted;
     }

@@ -29,7 +29,7 @@ class ScriptedDialogs final : public Dialogs {
     void answerInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
     void answerFile(std::optional<std::string> path, int filterIndex = 1);
     void answerFont(std::optional<FontChoice> font) { fonts_.push_back(std::move(font)); }
-    void answerColor(std::optional<ui::Color> color) { colors_.push_back(color); }
+    void answerColor(std::optional<common::Color> color) { colors_.push_back(color); }
     void answerPrint(bool print) { prints_.push_back(print); }
 
     std::vector<ShownDialog> shown;
@@ -45,7 +45,7 @@ class ScriptedDialogs final : public Dialogs {
     std::optional<FileChoice> openFile(const FileDialog& dialog) override;
     std::optional<FileChoice> saveFile(const FileDialog& dialog) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
-    std::optional<ui::Color> chooseColor(ui::Color initial) override;
+    std::optional<common::Color> chooseColor(common::Color initial) override;
     bool printDialog(const std::string& title) override;
 
   private:
@@ -55,7 +55,7 @@ class ScriptedDialogs final : public Dialogs {
     std::deque<std::optional<std::string>> inputs_;
     std::deque<std::optional<FileChoice>> files_;
     std::deque<std::optional<FontChoice>> fonts_;
-    std::deque<std::optional<ui::Color>> colors_;
+    std::deque<std::optional<common::Color>> colors_;
     std::deque<bool> prints_;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 // The standard dialogs as Qt dialogs, parented to the active window.
+#include <QMessageBox>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "platform/dialogs.h"
 
@@ -17,7 +20,7 @@ class QtDialogs final : public Dialogs {
     std::optional<FileChoice> openFile(const FileDialog& dialog) override;
     std::optional<FileChoice> saveFile(const FileDialog& dialog) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
-    std::optional<ui::Color> chooseColor(ui::Color initial) override;
+    std::optional<common::Color> chooseColor(common::Color initial) override;
     bool printDialog(const std::string& title) override;
 
   private:
@@ -28,5 +31,10 @@ class QtDialogs final : public Dialogs {
 
 // "caption|pattern|..." as Qt name filters ("caption (pattern)").
 QStringList qtNameFilters(const std::string& filter);
+
+// Gives a Qt message box the title (defaultTitle when the box has none), text, icon and German
+// buttons of a message box, the preselected one and Esc; returns the buttons with their answers.
+std::vector<std::pair<QAbstractButton*, Answer>> fillMessageBox(QMessageBox& mb, const MessageBox& box,
+                                                                const std::string& defaultTitle);
 
 }  // namespace platform::qt

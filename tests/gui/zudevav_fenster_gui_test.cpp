@@ -131,7 +131,7 @@ TEST(ZudevavFensterGui, AYearStepInTheCalendarShowsTheNewYearAtOnce) {
     // December 2027 at day 347.
     ASSERT_TRUE(gui_test::waitFor([&] { return !w.brwWebZudevav.Busy(); }));
     EXPECT_EQ(w.caption, w.brwWebZudevav.LocationName());
-    EXPECT_EQ(w.caption.find("Aktualisiere"), std::string::npos);
+    EXPECT_EQ(w.caption->find("Aktualisiere"), std::string::npos);
     EXPECT_TRUE(p.seitentext(view).contains("12.2027"));
     EXPECT_TRUE(view->url().toString().endsWith("kalender.htm#347"));
 }

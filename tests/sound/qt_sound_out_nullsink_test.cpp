@@ -1,5 +1,6 @@
 // The sound output plays the built-in alarm melody into a PulseAudio null sink, recorded from the
-// sink's monitor. Skipped where PulseAudio is not installed.
+// sink's monitor; a melody file cut off in its header plays the built-in melody and holds up
+// nothing. Skipped where PulseAudio is not installed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -84,6 +86,32 @@ TEST(QtSoundOutNullSink, PlaysTheAlarmMelody) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         played = played || out.playing();
     }
+    out.stop();
+    QCoreApplication::processEvents();
+
+    // Melody files whose sound never arrives (an empty file, one that ends inside its header), one
+    // after the other: the built-in melody plays and the event loop keeps running (a hang here ends
+    // at the test's timeout).
+    testing_support::writeBytes(dir / "leer.wav", "");
+    testing_support::writeBytes(dir / "kurz.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16));
+    common::SoundRequest melody = request;
+    melody.kind = common::SoundRequest::Kind::File;
+    bool playedAgain = false;
+    for (int round = 0; round < 4; ++round) {
+        melody.file = dir / (round % 2 == 0 ? "leer.wav" : "kurz.wav");
+        out.play(melody);
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(20);
+        timer.restart();
+        while (timer.elapsed() < 800) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            playedAgain = playedAgain || out.playing();
+        }
+        EXPECT_GT(ticks, 5) << round;  // the event loop was not held up
+    }
+    EXPECT_TRUE(playedAgain);
     out.stop();
     QCoreApplication::processEvents();
     stopProcess(recorder);

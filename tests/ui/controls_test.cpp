@@ -97,6 +97,31 @@ TEST(Form, FocusMovesRunLostAndGotFocusWhetherCodeOrUserMovedIt) {
     EXPECT_EQ(f.log, "got1;lost1;got2;");
 }
 
+TEST(Form, OnlyRealChangesPutAControlOnTheListOfChangedControls) {
+    TestForm f;
+    f.takeChangedControls();
+    const unsigned long revision = f.Frame1.revision();
+    f.Frame1.visible = true;  // it is visible already
+    f.Frame1.caption = "";
+    EXPECT_TRUE(f.takeChangedControls().empty());
+    EXPECT_EQ(f.Frame1.revision(), revision);
+
+    f.Frame1.caption = "Termine";
+    f.Frame1.backColor = ui::kYellow;
+    f.Text1.font.size = 14;
+    f.Text1.setText("2025-05-02");
+    f.Frame1.caption += "!";
+    EXPECT_EQ(f.takeChangedControls(), (std::vector<ui::Control*>{&f.Frame1, &f.Text1}));
+    EXPECT_EQ(f.Frame1.caption, "Termine!");
+    EXPECT_TRUE(f.takeChangedControls().empty());
+
+    // The form's own properties count for its window.
+    const unsigned long fenster = f.revision();
+    f.caption = "Neu";
+    EXPECT_GT(f.revision(), fenster);
+    EXPECT_TRUE(f.takeChangedControls().empty());
+}
+
 TEST(Form, ShowLoadsOnceAndUnloadCanBeCancelled) {
     TestForm f;
     f.Show();

@@ -82,6 +82,7 @@ void Adapter::sync() {
         widget_->setVisible(visible_);
     }
     synced_ = true;
+    syncAfterVisibility();
 }
 
 bool Adapter::eventFilter(QObject* watched, QEvent* event) {

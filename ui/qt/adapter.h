@@ -30,6 +30,8 @@ class Adapter : public QObject {
   protected:
     // The kind-specific properties.
     virtual void syncOwn() = 0;
+    // What needs the widget shown or hidden first (a drop-down list opening).
+    virtual void syncAfterVisibility() {}
     // The widget of the control. passive: mouse events end here (labels, images, frames) instead
     // of also reaching the widget's own handling. mouseSource: where mouse events arrive (the
     // viewport of a scrolling list), the widget itself when null.

@@ -142,13 +142,13 @@ class ImageAdapter final : public Adapter {
     }
 
   private:
-    bool sizesItself() const override { return !image_.stretch && !image_.picture.empty(); }
+    bool sizesItself() const override { return !image_.stretch && !image_.picture->empty(); }
     void syncOwn() override {
         if (image_.picture != w_->picture || image_.stretch != w_->stretch || !synced_) {
             synced_ = true;
             w_->picture = image_.picture;
             w_->stretch = image_.stretch;
-            if (!image_.stretch && !image_.picture.empty()) {
+            if (!image_.stretch && !image_.picture->empty()) {
                 // An image that is not stretched takes its picture's size.
                 const QSize s = platform::qt::pictureSize(image_.picture);
                 if (s.isValid()) {
@@ -239,7 +239,7 @@ class LineAdapter final : public Adapter {
         setWidget(w_, true);
         w_->draw = [this](QPainter& p) {
             QPen pen(toQColor(line_.borderColor));
-            pen.setWidthF(std::max(1, line_.borderWidth));
+            pen.setWidthF(std::max(1, line_.borderWidth.get()));
             pen.setCapStyle(Qt::RoundCap);
             p.setPen(pen);
             const QPointF origin = w_->geometry().topLeft();
@@ -252,11 +252,11 @@ class LineAdapter final : public Adapter {
     bool sizesItself() const override { return true; }
     void syncOwn() override {
         // The widget covers the line's bounding box plus the pen width.
-        const int margin = std::max(1, line_.borderWidth) + 1;
-        const int x0 = static_cast<int>(std::floor(std::min(line_.x1, line_.x2) / kTwipsPerPixel)) - margin;
-        const int y0 = static_cast<int>(std::floor(std::min(line_.y1, line_.y2) / kTwipsPerPixel)) - margin;
-        const int x1 = static_cast<int>(std::ceil(std::max(line_.x1, line_.x2) / kTwipsPerPixel)) + margin;
-        const int y1 = static_cast<int>(std::ceil(std::max(line_.y1, line_.y2) / kTwipsPerPixel)) + margin;
+        const int margin = std::max(1, line_.borderWidth.get()) + 1;
+        const int x0 = static_cast<int>(std::floor(std::min(line_.x1.get(), line_.x2.get()) / kTwipsPerPixel)) - margin;
+        const int y0 = static_cast<int>(std::floor(std::min(line_.y1.get(), line_.y2.get()) / kTwipsPerPixel)) - margin;
+        const int x1 = static_cast<int>(std::ceil(std::max(line_.x1.get(), line_.x2.get()) / kTwipsPerPixel)) + margin;
+        const int y1 = static_cast<int>(std::ceil(std::max(line_.y1.get(), line_.y2.get()) / kTwipsPerPixel)) + margin;
         const QRect g(x0, y0, x1 - x0, y1 - y0);
         if (g != w_->geometry() || line_.x1 != x1_ || line_.y1 != y1_ || line_.x2 != x2_ || line_.y2 != y2_ ||
             line_.borderColor != color_) {
@@ -286,7 +286,7 @@ class ShapeAdapter final : public Adapter {
         setWidget(w_, true);
         w_->draw = [this](QPainter& p) {
             QPen pen(toQColor(shape_.borderColor));
-            pen.setWidth(std::max(1, shape_.borderWidth));
+            pen.setWidth(std::max(1, shape_.borderWidth.get()));
             p.setPen(pen);
             if (shape_.filled) {
                 p.setBrush(toQColor(shape_.fillColor));
@@ -418,7 +418,7 @@ class StatusBarAdapter final : public Adapter {
 
   private:
     void syncOwn() override {
-        const std::size_t count = bar_.simple ? 1 : bar_.panels.size();
+        const std::size_t count = bar_.simple ? 1 : bar_.panels().size();
         while (labels_.size() < count) {
             auto* l = new QLabel(w_);
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -438,7 +438,7 @@ class StatusBarAdapter final : public Adapter {
                 layout_->setStretch(static_cast<int>(i), 1);
                 continue;
             }
-            const ui::StatusPanel& p = bar_.panels[i];
+            const ui::StatusPanel& p = bar_.panels()[i];
             l->setText(qs(p.text));
             l->setToolTip(qs(p.toolTipText));
             l->setAlignment((qtAlignment(p.alignment) & ~Qt::AlignTop) | Qt::AlignVCenter);

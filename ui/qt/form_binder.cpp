@@ -136,6 +136,11 @@ FormBinder::FormBinder(ui::Form& form) : form_(form), window_(new FormWindow(*th
         adapters_.push_back(makeAdapter(*this, *c, window_));
     }
     for (std::size_t i = 0; i < adapters_.size(); ++i) {
+        if (QWidget* w = adapters_[i]->widget()) {
+            controlOfWidget_[w] = form.controls()[i];
+        }
+    }
+    for (std::size_t i = 0; i < adapters_.size(); ++i) {
         ui::Control* container = form.controls()[i]->container();
         QWidget* w = adapters_[i]->widget();
         if (container != nullptr && w != nullptr) {
@@ -175,13 +180,10 @@ FormBinder::~FormBinder() {
 }
 
 QWidget* FormBinder::widgetOf(const ui::Control& control) const {
-    const auto& controls = form_.controls();
-    for (std::size_t i = 0; i < controls.size() && i < adapters_.size(); ++i) {
-        if (controls[i] == &control) {
-            return adapters_[i]->widget();
-        }
+    if (&control.form() != &form_ || control.formIndex() >= adapters_.size()) {
+        return nullptr;
     }
-    return nullptr;
+    return adapters_[control.formIndex()]->widget();
 }
 
 void FormBinder::syncAll() {
@@ -296,10 +298,25 @@ void FormBinder::focusMovedTo(QWidget* widget) {
 }
 
 void FormBinder::sync() {
-    for (auto& a : adapters_) {
-        a->sync();
+    // Only what changed: the controls on the form's list of changed controls, and the window
+    // when the form's own properties changed. The first sync brings everything over.
+    if (!synced_) {
+        synced_ = true;
+        form_.takeChangedControls();
+        for (auto& a : adapters_) {
+            a->sync();
+        }
+    } else {
+        for (ui::Control* c : form_.takeChangedControls()) {
+            if (c->formIndex() < adapters_.size()) {
+                adapters_[c->formIndex()]->sync();
+            }
+        }
     }
-    syncWindow();
+    if (form_.revision() != formRevision_) {
+        formRevision_ = form_.revision();
+        syncWindow();
+    }
 }
 
 void FormBinder::syncWindow() {
@@ -484,6 +501,11 @@ void FormBinder::windowClosing(QCloseEvent* event) {
         event->accept();
     } else {
         event->ignore();
+        // The model kept the window but may have hidden it (to the tray): the sync inside the
+        // close event left the hiding to the close, which the refusal has just cancelled.
+        if (!visible_ && window_->isVisible()) {
+            window_->hide();
+        }
     }
 }
 
@@ -510,11 +532,8 @@ void FormBinder::windowStateChanged() {
 
 ui::Control* FormBinder::controlOf(QObject* receiver) const {
     for (QObject* o = receiver; o != nullptr && o != window_; o = o->parent()) {
-        const auto& controls = form_.controls();
-        for (std::size_t i = 0; i < controls.size() && i < adapters_.size(); ++i) {
-            if (adapters_[i]->widget() == o) {
-                return controls[i];
-            }
+        if (const auto it = controlOfWidget_.find(o); it != controlOfWidget_.end()) {
+            return it->second;
         }
     }
     return nullptr;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -133,6 +134,9 @@ class FormBinder : public QObject, public ui::FormHostLink {
     std::set<int> pressedKeys_;
     bool formEnding_ = false;
     bool modal_ = false;
+    bool synced_ = false;
+    unsigned long formRevision_ = 0;
+    std::map<const QObject*, ui::Control*> controlOfWidget_;
 };
 
 }  // namespace ui::qt

@@ -258,6 +258,10 @@ class ComboAdapter final : public Adapter {
             }
         }
         applying_ = false;
+        synced_ = true;
+    }
+
+    void syncAfterVisibility() override {
         if (combo_.droppedDown != shownDropped_ && w_->isVisible()) {
             shownDropped_ = combo_.droppedDown;
             applying_ = true;
@@ -268,7 +272,6 @@ class ComboAdapter final : public Adapter {
             }
             applying_ = false;
         }
-        synced_ = true;
     }
 
     ui::ComboBox& combo_;

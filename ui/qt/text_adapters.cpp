@@ -91,7 +91,7 @@ class LineEditAdapter final : public Adapter {
             w_->setText(text);
             replaced = true;
         }
-        const Selection wanted{box_.cursor(), std::max(0, box_.selLength)};
+        const Selection wanted{box_.cursor(), std::max(0, box_.selLength.get())};
         if (replaced || wanted != shown_) {
             shown_ = wanted;
             const int start = toQtPosition(text, wanted.start);

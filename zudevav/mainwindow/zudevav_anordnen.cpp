@@ -35,7 +35,7 @@ void Zudevav::Form_Resize() {
 }
 
 void Zudevav::SeitenmenuAnordnen() {
-    const int hoehe = std::max(0, FrameMenu.height);
+    const int hoehe = std::max(0, FrameMenu.height.get());
     const int periodeOben = std::max(0, hoehe - kPeriodeHoehe);
     Frame8.Move(0, periodeOben, kMenuBreite, std::min(kPeriodeHoehe, hoehe));
     FrameMonate.Move(0, std::max(0, periodeOben - 480), kMenuBreite, 450);
@@ -73,8 +73,8 @@ void Zudevav::SeitenmenuAnordnen() {
 }
 
 void Zudevav::Anordnen() {
-    const int w = std::max(width, 3600);
-    const int h = std::max(height, 3000);
+    const int w = std::max(width.get(), 3600);
+    const int h = std::max(height.get(), 3000);
 
     // Top bar and browser bar (at top 100, left 0, height 800).
     Frame1.Move(0, 0, w, kObenHoehe);

@@ -126,7 +126,7 @@ void Zudevav::TermineEinlesen(bool lesen) {
         return;
     }
     // 4. The file named by the save button's tool tip, in the data folder unless that path exists.
-    const std::filesystem::path tip = speichern1b.toolTipText;
+    const std::filesystem::path tip = speichern1b.toolTipText.get();
     std::filesystem::path datei = std::filesystem::path(Folder_Zindor()) /
                                   (tip.has_filename() ? tip.filename() : std::filesystem::path("zindor.txt"));
     std::error_code ec;

@@ -1,4 +1,5 @@
-// The three desktop programs as built, started as a user starts them.
+// The three desktop programs as built, started as a user starts them: each removes the temporary
+// files that killed writers left behind.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
