@@ -178,7 +178,12 @@ TEST_F(PendixGui, StartsInTheTrayRingsWithANotificationAndEndsWithTheSession) {
 
     start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"},
           {"DISPLAY=" + display});
-    QThread::msleep(700);  // the tray host claims the tray before the program looks for it
+    // The tray host has its panel (and the tray) before the program looks for it.
+    for (int i = 0;
+         i < 100 && run("xwininfo", {"-root", "-tree"}, display).find("(\"panel\" \"trayer\")") == std::string::npos;
+         ++i) {
+        QThread::msleep(50);
+    }
 
     for (const char* sub : {"run", "config", "data", "home"}) {
         fs::create_directories(dir_ / sub);

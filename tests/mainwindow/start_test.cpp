@@ -6,7 +6,7 @@
 
 #include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
-#include "tests/mainwindow/seitenbau_zaehler.h"
+#include "tests/mainwindow/counting_page_builder.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/mainwindow/frm_splash.h"
 #include "zudevav/mainwindow/start_regel.h"
@@ -107,15 +107,15 @@ TEST_F(Start, TheWindowFollowsTheRebuildRuleAtStartUp) {
     testing_support::writeBytes(seite, "<html><title>Kalender</title></html>");
     fake.settings.save("Almarek", "Optionen", "Geändert", "2025-05-02");
     fs::last_write_time(termine, fs::last_write_time(seite) + std::chrono::seconds(10));
-    fenster_test::SeitenbauZaehler seiten;
+    fenster_test::CountingPageBuilder seiten;
     zudevav::Zudevav first{fake.services, nullptr, &seiten};
     first.Show();
-    EXPECT_EQ(seiten.kalenderGebaut, 0);
+    EXPECT_EQ(seiten.calendarsBuilt, 0);
 
     zudevav::Zudevav again{fake.services, nullptr, &seiten};
     fs::last_write_time(termine, fs::last_write_time(seite) + std::chrono::seconds(11));
     again.Show();
-    EXPECT_EQ(seiten.kalenderGebaut, 1);
+    EXPECT_EQ(seiten.calendarsBuilt, 1);
 }
 
 TEST_F(Start, ClosingTheWindowUnloadsTheProgramsOtherWindows) {

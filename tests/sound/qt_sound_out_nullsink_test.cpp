@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <cmath>
 #include <csignal>
@@ -44,6 +43,17 @@ void stopProcess(pid_t pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
+// The loudness of 16-bit mono samples (0 silence, 1 full scale).
+double rmsOf(const std::string& raw) {
+    double sum = 0;
+    for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
+        std::int16_t s;
+        std::memcpy(&s, raw.data() + i, 2);
+        sum += (s / 32768.0) * (s / 32768.0);
+    }
+    return raw.size() > 1 ? std::sqrt(sum / static_cast<double>(raw.size() / 2)) : 0.0;
+}
+
 TEST(QtSoundOutNullSink, PlaysTheAlarmMelody) {
     if (::access("/usr/bin/pulseaudio", X_OK) != 0 || ::access("/usr/bin/parec", X_OK) != 0) {
         GTEST_SKIP() << "needs pulseaudio and parec";
@@ -77,28 +87,22 @@ TEST(QtSoundOutNullSink, PlaysTheAlarmMelody) {
     request.program = common::SoundProgram::Pendix;
     request.clip = "wecken";
     out.play(request);
+    // Until the melody is heard in the recording: the recording is looked at every 25 ms, at most
+    // 800 times.
     bool played = false;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 2500) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::string raw;
+    for (int turn = 0; turn < 800 && !(played && rmsOf(raw) > 0.01); ++turn) {
+        QCoreApplication::processEvents();
         played = played || out.playing();
+        raw = testing_support::readBytes(dir / "recorded.raw");
+        QThread::msleep(25);
     }
     out.stop();
     QCoreApplication::processEvents();
     stopProcess(recorder);
     stopProcess(server);
     EXPECT_TRUE(played);
-
-    const std::string raw = testing_support::readBytes(dir / "recorded.raw");
-    double sum = 0;
-    for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
-        std::int16_t s;
-        std::memcpy(&s, raw.data() + i, 2);
-        sum += (s / 32768.0) * (s / 32768.0);
-    }
-    const double rms = raw.size() > 1 ? std::sqrt(sum / static_cast<double>(raw.size() / 2)) : 0.0;
-    EXPECT_GT(rms, 0.01) << raw.size() << " bytes recorded";
+    EXPECT_GT(rmsOf(raw), 0.01) << raw.size() << " bytes recorded";
 }
 
 }  // namespace
