@@ -1,5 +1,6 @@
 // zindor heute: what the alarm program lists for "now" (--jetzt): today's and tomorrow's rows with
-// their check marks, the next appointment and its four alarm times.
+// their check marks, the next appointment and those of its four alarm times still to come. One
+// row is one line of TAB-separated fields: a line break inside a note is written as "¶".
 #include <ostream>
 
 #include "alarm/watcher/duration_text.h"
@@ -8,6 +9,7 @@
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
+#include "zudevav/recurrence/line_format.h"
 
 namespace {
 
@@ -16,19 +18,23 @@ void printRows(std::string& out, const std::vector<pendix::ListRow>& rows) {
         out += row.checked ? "[x]" : "[ ]";
         for (const auto& cell : row.cells) {
             out += '\t';
-            out += cell;
+            out += zudevav::recurrence::fieldText(cell);
         }
         out += '\n';
     }
 }
 
-// "Alarm: 2025-05-02 09:00 (60), 09:30 (30), 09:45 (15), 10:00 (0)"; the date is repeated only
-// when it changes (an alarm before midnight for an appointment after it).
-std::string alarmLine(const common::DateTime& next) {
+// The alarm times of the next appointment from now's minute on (an alarm rings in its minute):
+// at 09:40 "Alarm: 2025-05-02 09:45 (15), 10:00 (0)"; the date is repeated only when it changes
+// (an alarm before midnight for an appointment after it).
+std::string alarmLine(const common::DateTime& next, const common::DateTime& now) {
     std::string line = "Alarm:";
     std::string lastDate;
     for (const int lead : {60, 30, 15, 0}) {
         const auto when = pendix::addSeconds(next, -60LL * lead);
+        if (pendix::minuteNumber(when) < pendix::minuteNumber(now)) {
+            continue;
+        }
         const std::string date = common::formatYmd(when.date);
         line += lastDate.empty() ? " " : ", ";
         if (date != lastDate) {
@@ -64,8 +70,8 @@ int heute(cli::Context& ctx) {
     const auto& next = watcher.next();
     const auto stamp = common::parseDateTime(next.stamp);
     if (stamp) {
-        out += "Nächster Termin: " + next.stamp + "  " + next.caption + "\n";
-        out += alarmLine(*stamp) + "\n";
+        out += "Nächster Termin: " + next.stamp + "  " + zudevav::recurrence::fieldText(next.caption) + "\n";
+        out += alarmLine(*stamp, now) + "\n";
     } else {
         out += "Nächster Termin: keiner\n";
     }
@@ -77,5 +83,5 @@ int heute(cli::Context& ctx) {
 
 ZINDOR_COMMAND("heute", "heute",
                "Zeigt, was der Wecker jetzt (--jetzt) anzeigt: die Termine von heute und morgen ([x] = vorbei), "
-               "den nächsten Termin und seine vier Weckzeiten (60, 30, 15 und 0 Minuten vorher).",
+               "den nächsten Termin und seine noch kommenden Weckzeiten (60, 30, 15 und 0 Minuten vorher).",
                heute);

@@ -82,6 +82,8 @@ std::optional<WavInfo> readWavInfo(std::string_view b) {
                 return std::nullopt;
             }
             info.dataBytes = std::min<std::size_t>(size, b.size() - body);
+            info.dataOffset = body;
+            info.declaredDataBytes = size;
             return info;
         }
         at = body + size + (size & 1);

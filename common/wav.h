@@ -15,7 +15,9 @@ struct WavInfo {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
-    std::size_t dataBytes = 0;
+    std::size_t dataBytes = 0;          // sound bytes present in the bytes read
+    std::size_t dataOffset = 0;         // where the sound bytes begin
+    std::size_t declaredDataBytes = 0;  // sound bytes the header promises (more than present when cut off)
     double seconds() const;
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/settings_store.h"
 #include "common/sound_choice.h"
+#include "platform/melody_check.h"
 
 namespace platform {
 
@@ -18,10 +19,15 @@ class SoundOut {
     virtual void stop() = 0;
 };
 
-// PlayClip: the program's switches and the alarm melody setting choose what is played.
+// PlayClip: the program's switches and the alarm melody setting choose what is played; a melody
+// file that cannot be played as it is gives way to the built-in clip (platform/melody_check.h).
 inline void PlayClip(SoundOut& out, const common::SettingsStore& settings, common::SoundProgram program,
                      std::string_view sound) {
-    const auto request = common::chooseSound(program, sound, settings);
+    auto request = common::chooseSound(program, sound, settings);
+    if (request.kind == common::SoundRequest::Kind::File && !playableWave(request.file)) {
+        request.kind = common::SoundRequest::Kind::Clip;
+        request.file.clear();
+    }
     if (request.kind != common::SoundRequest::Kind::None) {
         out.play(request);
     }

@@ -6,18 +6,26 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "common/case_fold.h"
 #include "common/html_page.h"
+#include "platform/runtime_folder.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 fs::path sessionRuntimeFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0' && fs::is_directory(runtime)) {
-        return runtime;
-    }
-    return fs::temp_directory_path();
+    return userRuntimeFolder();
+}
+
+bool replacementLacksSymbol(std::string_view family, std::string_view symbol) {
+    const std::string name = common::toLower(family);
+    return (name == "marlett" && symbol.find('s') != std::string_view::npos) ||
+           (name == "wingdings" && symbol.find('%') != std::string_view::npos);
+}
+
+bool isReplacementFont(std::string_view nameTable) {
+    return nameTable.find("winehq") != std::string_view::npos;
 }
 
 fs::path useSymbolFonts(const fs::path& runtimeFolder, const fs::path& fontFolder) {

@@ -4,6 +4,7 @@
 // fonts-wine package has free replacements, but outside fontconfig's folders.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -15,7 +16,15 @@ namespace platform {
 std::filesystem::path useSymbolFonts(const std::filesystem::path& runtimeFolder,
                                      const std::filesystem::path& fontFolder = "/usr/share/wine/fonts");
 
-// The runtime folder of the user's session ($XDG_RUNTIME_DIR, else the temporary folder).
+// The user's own runtime folder (platform/runtime_folder.h).
 std::filesystem::path sessionRuntimeFolder();
+
+// Symbols the replacements draw otherwise or not at all, so a window takes its plain caption:
+// Marlett "s" (the help symbol; the replacement has a small cross there) and Wingdings "%" (the
+// bell; no glyph).
+bool replacementLacksSymbol(std::string_view family, std::string_view symbol);
+
+// Whether a font's "name" table (its maker, copyright and web address) is that of the replacements.
+bool isReplacementFont(std::string_view nameTable);
 
 }  // namespace platform

@@ -2,9 +2,9 @@
 // and then runs from its timer until it is ended.
 //
 // ZINDOR_JETZT=YYYY-MM-DDTHH:NN[:SS] starts its clock at that moment (it runs on from there); the
-// GUI smoke test uses it to reach an alarm within seconds.
+// GUI smoke test uses it to reach an alarm within seconds. ZINDOR_TEMPO=N lets that clock run N
+// times as fast (an hour of alarms in 60/N minutes).
 #include <QApplication>
-#include <QFontDatabase>
 #include <QScreen>
 #include <cstdlib>
 #include <memory>
@@ -15,17 +15,24 @@
 #include "alarm/window/form1.h"
 #include "common/date_parse.h"
 #include "common/version.h"
+#include "platform/program_environment.h"
+#include "platform/qt/qt_message_window.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound_out.h"
+#include "platform/qt/symbol_glyphs.h"
 #include "platform/symbol_fonts.h"
 #include "ui/qt/form_binder.h"
 #include "ui/qt/window_host.h"
 
 int main(int argc, char** argv) {
+    // Started from a menu entry, the autostart folder or the alarm program, the program sets what
+    // it needs itself, before the application object exists.
+    platform::prepareProgramEnvironment();
     // Marlett and Wingdings for the window's button glyphs and the sound switch.
     platform::useSymbolFonts(platform::sessionRuntimeFolder());
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pendix");
+    QApplication::setDesktopFileName("de.zindor.pendix");
     QApplication::setApplicationVersion(common::kVersion);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -34,7 +41,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<common::Clock> shifted;
     if (const char* jetzt = std::getenv("ZINDOR_JETZT"); jetzt != nullptr && *jetzt != '\0') {
         if (const auto start = common::parseDateTime(jetzt)) {
-            shifted = std::make_unique<pendix::ShiftedClock>(*start);
+            const char* tempo = std::getenv("ZINDOR_TEMPO");
+            shifted = std::make_unique<pendix::ShiftedClock>(*start, tempo != nullptr ? std::atof(tempo) : 1.0);
         }
     }
     platform::qt::QtSoundOut sound;
@@ -54,11 +62,11 @@ int main(int argc, char** argv) {
                            services.dataFolder,
                            services.programFile};
 
-    pendix::Form1 form(sys, [](const std::string& family) {
-        return QFontDatabase::families().contains(QString::fromStdString(family), Qt::CaseInsensitive);
-    });
+    pendix::Form1 form(sys, platform::qt::drawsSymbol);
     pendix::DbusNotifier notifier(QStringLiteral("AlmarekWECKER"), QStringLiteral("appointment-soon"));
     form.notifier = &notifier;
+    platform::qt::QtMessageWindow reminders("AlmarekWECKER");
+    form.reminderWindow = &reminders;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         form.screenWidth = screen->availableGeometry().width() * ui::kTwipsPerPixel;
         form.screenHeight = screen->availableGeometry().height() * ui::kTwipsPerPixel;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/version.h"
+#include "platform/program_environment.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_sound_out.h"
 #include "platform/symbol_fonts.h"
@@ -12,12 +13,16 @@
 #include "zudevav/mainwindow/qt/zudevav_programm.h"
 
 int main(int argc, char** argv) {
+    // Started from a menu entry, the autostart folder or the alarm program, the program sets what
+    // it needs itself, before the application object exists.
+    platform::prepareProgramEnvironment();
     // The viewer shares its drawing context with the windows.
     // Wingdings and Marlett for the calendar page's markers and the window-button glyphs.
     platform::useSymbolFonts(platform::sessionRuntimeFolder());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zudevav");
+    QApplication::setDesktopFileName("de.zindor.zudevav");
     QApplication::setApplicationVersion(common::kVersion);
     // The program ends when the main window is unloaded, not when the splash window closes.
     QApplication::setQuitOnLastWindowClosed(false);

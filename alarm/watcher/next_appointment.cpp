@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "alarm/watcher/names.h"
-#include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
 #include "common/utf8.h"
@@ -13,11 +12,6 @@ namespace pendix {
 namespace {
 
 constexpr std::size_t kReminderCut = 500;
-
-// "yyyy-mm-dd hh:nn"
-std::string formatStamp(const common::DateTime& t) {
-    return common::formatYmd(t.date) + " " + common::formatHhNn(t.time);
-}
 
 // Goes through one sorted list: check marks for past rows, upcoming lines for the others, the first
 // of them becomes the next appointment when none was found yet. Returns the index of that row.
@@ -78,22 +72,6 @@ NextAppointment findNextAppointment(std::vector<ListRow>& today, std::vector<Lis
         scanList(tomorrow, now, feiertageMelden, next);
     }
     return next;
-}
-
-std::optional<int> alarmLead(std::string_view nextStamp, const common::DateTime& now) {
-    if (nextStamp.empty()) {
-        return std::nullopt;
-    }
-    for (const int lead : {60, 30, 15, 0}) {
-        common::DateTime ahead = now;
-        const long long minutes = now.time.hour * 60 + now.time.minute + lead;
-        ahead.date = common::addDays(now.date, minutes / 1440);
-        ahead.time = common::Time{static_cast<int>(minutes % 1440 / 60), static_cast<int>(minutes % 60), 0};
-        if (nextStamp.find(formatStamp(ahead)) != std::string_view::npos) {
-            return lead;
-        }
-    }
-    return std::nullopt;
 }
 
 std::string reminderText(int lead, std::string_view upcoming) {

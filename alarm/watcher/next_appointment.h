@@ -1,12 +1,9 @@
 #pragma once
-// The next appointment (Aktueller_Termin) and the alarm that rings before it.
+// The next appointment (Aktueller_Termin) and the reminder message.
 //
 // Today's list is sorted by time; every timed row whose minute has passed gets its check mark, the
 // others make up the upcoming text, and the first of them is the next appointment. When today has
-// none, tomorrow's list is searched the same way. The alarm rings in the minute in which the next
-// appointment is 60, 30, 15 or 0 minutes away:
-//   next "2025-05-02 10:00": 09:00 -> 60, 09:30 -> 30, 09:45 -> 15, 10:00 -> 0, other minutes -> none.
-#include <optional>
+// none, tomorrow's list is searched the same way. (Which warnings ring: alarm/watcher/warnings.h.)
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +35,6 @@ long long minuteNumber(const common::DateTime& t);
 // Whether the stamp lies in a minute before now's; a stamp that does not read as a date and time
 // counts as past.
 bool stampIsPast(std::string_view stamp, const common::DateTime& now);
-
-// The alarm lead for now: 60, 30, 15 or 0 when the next stamp is that many minutes ahead.
-std::optional<int> alarmLead(std::string_view nextStamp, const common::DateTime& now);
 
 // The reminder message: "In 30 Minunten..." (as the program has always spelt it), the upcoming
 // text (cut to 500 characters followed by "..."), three line breaks and the lead times.

@@ -95,6 +95,7 @@ Watcher::Tick Watcher::tick(const common::DateTime& now, bool tomorrowShown) {
             fileTime_.reset();
             showFileMissing();
             result.fileMissing = true;
+            warnedUpTo_ = minuteNumber(now);  // nothing rings while the file is gone
             return result;
         }
     }
@@ -123,8 +124,18 @@ Watcher::Tick Watcher::tick(const common::DateTime& now, bool tomorrowShown) {
         Aktueller_Termin(now);
     }
 
-    result.lead = alarmLead(next_.stamp, now);
+    // The minutes since the last step (at the first step: since the start, else only this one; after
+    // the clock was set back: only this one) are searched for warnings, so a minute the timer
+    // missed still rings.
+    const long long minuteNow = minuteNumber(now);
+    const long long from = warnedUpTo_ && *warnedUpTo_ < minuteNow ? *warnedUpTo_ + 1 : minuteNow;
+    result.alarms = schedule_.due(from, minuteNow, feiertageMelden());
+    warnedUpTo_ = minuteNow;
     return result;
+}
+
+void Watcher::watchFrom(const common::DateTime& start) {
+    warnedUpTo_ = minuteNumber(start) - 1;
 }
 
 void Watcher::Termine(const common::DateTime& now) {
@@ -139,6 +150,7 @@ void Watcher::Termine(const common::DateTime& now) {
             file, [&](std::string_view line) { collector.feed(line); }, [&] { collector.keepPrevious(); });
     }
     lists_ = collector.finish();
+    schedule_ = WarningSchedule(lists_.today, lists_.tomorrow);
     listsBuilt_ = true;
     lastEvaluation_ = now;
     Aktueller_Termin(now);

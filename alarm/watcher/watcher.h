@@ -5,13 +5,15 @@
 //
 // Once a second the clock text changes; once a minute the watcher looks at the appointment file's
 // modification time (reading the file only when it changed), notices a new day, rebuilds the
-// lists when needed and tells whether an alarm is due.
+// lists when needed and tells which warnings are due (alarm/watcher/warnings.h): every warning of
+// every appointment in the lists rings once, also when minutes were missed.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "alarm/watcher/day_lists.h"
 #include "alarm/watcher/next_appointment.h"
+#include "alarm/watcher/warnings.h"
 #include "common/date_types.h"
 #include "common/settings_store.h"
 
@@ -30,12 +32,16 @@ class Watcher {
         bool fileMissing = false;  // the appointment file is missing; the "Datei fehlt. " row is shown
         bool newDay = false;       // the date text changed
         bool rebuilt = false;      // the lists were built anew (show the today view)
-        std::optional<int> lead;   // an alarm is due: 60, 30, 15 or 0 minutes before the next appointment
+        // The warnings due since the last minute step, in the order of their minutes; empty: no alarm.
+        std::vector<Warning> alarms;
     };
 
     // One timer tick at now. tomorrowShown: the tomorrow view is on screen (it is rebuilt, which
     // returns the window to the today view).
     Tick tick(const common::DateTime& now, bool tomorrowShown = false);
+    // The program runs from start on: the first minute step also gives the warnings between start
+    // and the step (without it, only those of the step's own minute).
+    void watchFrom(const common::DateTime& start);
 
     // Termine: builds both lists from the file, then finds the next appointment.
     void Termine(const common::DateTime& now);
@@ -80,9 +86,11 @@ class Watcher {
     std::optional<std::filesystem::file_time_type> fileTime_;
     std::optional<common::DateTime> lastEvaluation_;
     DayLists lists_;
+    WarningSchedule schedule_;  // the warnings of both lists, made when they are built
     bool listsBuilt_ = false;
     NextAppointment next_;
     unsigned long evaluations_ = 0;
+    std::optional<long long> warnedUpTo_;  // the last minute whose warnings were given
 };
 
 // "Ddd dd.mm.yyyy hh:nn" (the form of "Programm_gestartet") and "Ddd dd.mm.yyyy hh:nn:ss".

@@ -28,10 +28,10 @@ ui::Font arial(double size, bool bold) {
 
 }  // namespace
 
-Form1::Form1(platform::Services& sys, std::function<bool(const std::string&)> fontInstalled)
+Form1::Form1(platform::Services& sys, SymbolCheck drawsSymbol)
     : ui::Form("Form1"),
       sys_(sys),
-      fontInstalled_(std::move(fontInstalled)),
+      drawsSymbol_(std::move(drawsSymbol)),
       watcher_(sys.settings, sys.dataFolder, sys.programFolder()) {
     width = 4500;
     height = 6750;
@@ -267,22 +267,26 @@ void Form1::Form_Load() {
     (void)sys_.settings.save("AlmarekWECKER", kOptionen, "Taskicon",
                              sys_.settings.get("AlmarekWECKER", kOptionen, "TaskiconStart", "1"));
 
-    // Symbol fonts: without them the captions fall back to plain letters.
-    auto installed = [this](const std::string& family) { return fontInstalled_ && fontInstalled_(family); };
-    if (!installed("Marlett")) {
+    // Symbol fonts: where the font on the system does not draw a control's symbol, the control
+    // takes its plain caption.
+    auto draws = [this](const ui::Label& l) { return drawsSymbol_ && drawsSymbol_(l.font.name, l.caption); };
+    if (!draws(Label5)) {
         Label5.font.name = "Arial";
         Label5.caption = "?";
-        for (ui::Label* l : {&Label6, &Label7}) {
+    }
+    for (ui::Label* l : {&Label6, &Label7}) {
+        if (!draws(*l)) {
             l->font.name = "Arial";
             l->caption = "x";
         }
     }
-    if (!installed("Wingdings")) {
+    if (!draws(MMusik)) {
         MMusik.font.name = "Arial";
         MMusik.caption = "Al";
     }
     MusikAnzeige();
     startTime_ = now;
+    watcher_.watchFrom(now);
     visible = true;
     windowState = ui::WindowState::Normal;
     Timer1.enabled = true;

@@ -1,14 +1,18 @@
 #pragma once
 // Form1, the alarm program's window: a narrow panel with the clock bar, the sound switch, today's
-// and tomorrow's appointments and a row of small controls. It lives in the tray, rings before the
-// next appointment and ends only after a question. All state is read and changed here, without a
+// and tomorrow's appointments and a row of small controls. It lives in the tray, rings before every
+// appointment and ends only after a question. All state is read and changed here, without a
 // display; the Qt host only shows it.
+//
+// A reminder is a message box that does not hold up the timer: while one is open, later warnings
+// still ring; the box then shows the latest and lists the others it has given since it opened.
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "alarm/watcher/watcher.h"
+#include "platform/message_window.h"
 #include "platform/notifier.h"
 #include "platform/services.h"
 #include "ui/controls.h"
@@ -18,13 +22,17 @@ namespace pendix {
 // Colours of the window's state labels.
 inline constexpr ui::Color kStateGreen = ui::rgb(0, 128, 0);
 inline constexpr ui::Color kStateRed = ui::kRed;
+// The sound switch when the chosen melody cannot be played and the built-in one rings instead.
+inline constexpr ui::Color kStateOrange = ui::rgb(255, 140, 0);
 inline constexpr ui::Color kText3Back = ui::rgb(192, 255, 192);  // light green
 
 class Form1 : public ui::Form {
   public:
-    // fontInstalled tells whether a font family is on the system (the symbol fonts have fall-backs);
-    // without it none is.
-    explicit Form1(platform::Services& sys, std::function<bool(const std::string&)> fontInstalled = {});
+    // drawsSymbol tells whether a font family on the system draws a symbol character as the window
+    // means it (the symbol fonts' replacements lack some); without it none does, and the controls
+    // take their plain fall-back captions.
+    using SymbolCheck = std::function<bool(const std::string& family, const std::string& symbol)>;
+    explicit Form1(platform::Services& sys, SymbolCheck drawsSymbol = {});
 
     // Controls, from back to front.
     ui::Image Image7{this, "Image7"};
@@ -63,9 +71,19 @@ class Form1 : public ui::Form {
 
     // Desktop notifications beside the reminder message (optional).
     platform::Notifier* notifier = nullptr;
+    // Shows the reminder message without waiting for it (optional: without it the reminder is kept
+    // in the model only).
+    platform::MessageWindow* reminderWindow = nullptr;
 
     // True when the program is to end: a start guard ended it, or it was closed for good.
     bool endRequested() const { return endRequested_; }
+
+    // The reminder message: open until the user closes it; its text; the warnings it has given.
+    bool reminderOpen() const { return reminderOpen_; }
+    const std::string& reminderText() const { return reminderText_; }
+    const std::vector<Warning>& reminderWarnings() const { return reminderWarnings_; }
+    // The user closed the reminder: the next appointment is found again.
+    void reminderClosed();
 
     // Events and operations, named as the program names them.
     void Form_Load();
@@ -101,6 +119,8 @@ class Form1 : public ui::Form {
     bool SymbolDesktop();
     bool Programm_Datei(const std::string& program, const std::string& file);
     void ChooseAlarmMusic();
+    // The notice for a chosen melody that cannot be played.
+    static std::string unplayableText(const std::filesystem::path& melody);
     void PlayClip(const std::string& name);
     void StopSound();
 
@@ -118,7 +138,7 @@ class Form1 : public ui::Form {
     void wireEvents();
     void showLists(bool withColumns);
     void fillList(ui::ListView& list, const std::vector<ListRow>& rows, const common::Date& day, bool withColumns);
-    void alarm(int lead);
+    void alarm(const std::vector<Warning>& due);
     void updateCaption(const common::DateTime& now);
     void publishCaption();
     bool trayAvailable() const;
@@ -129,11 +149,14 @@ class Form1 : public ui::Form {
     bool tomorrowShown() const;
 
     platform::Services& sys_;
-    std::function<bool(const std::string&)> fontInstalled_;
+    SymbolCheck drawsSymbol_;
     Watcher watcher_;
     common::DateTime startTime_{};
     unsigned long evaluationSeen_ = 0;
     bool endRequested_ = false;
+    bool reminderOpen_ = false;
+    std::string reminderText_;
+    std::vector<Warning> reminderWarnings_;
 };
 
 }  // namespace pendix

@@ -4,6 +4,7 @@
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "platform/alarm_music.h"
+#include "platform/melody_check.h"
 #include "platform/sound_out.h"
 
 namespace pendix {
@@ -42,25 +43,43 @@ void Form1::Timer1_Timer() {
             Label2.caption = watcher_.dayText();
             Label1.toolTipText = watcher_.clockTooltip();
         }
-        if (tick.lead) {
-            alarm(*tick.lead);
+        // The calendar may have chosen another melody meanwhile.
+        MusikAnzeige();
+        if (!tick.alarms.empty()) {
+            alarm(tick.alarms);
         }
     }
     updateCaption(now);
 }
 
-void Form1::alarm(int lead) {
+void Form1::alarm(const std::vector<Warning>& due) {
     PlayClip("wecken");
     visible = true;
     windowState = ui::WindowState::Normal;
     Topmost(true);
-    const std::string text = reminderText(lead, watcher_.upcoming());
+    // The reminder shows the latest warning; the others it has given since it opened are listed.
+    reminderWarnings_.insert(reminderWarnings_.end(), due.begin(), due.end());
+    const Warning& shown = shownWarning(reminderWarnings_);
+    std::string text = pendix::reminderText(shown.lead, watcher_.upcoming());
+    if (const std::string others = otherWarningsText(reminderWarnings_, shown); !others.empty()) {
+        text += "\n\nWeitere Erinnerungen:" + others;
+    }
+    reminderText_ = text;
+    reminderOpen_ = true;
     // The desktop notification reaches the user on every desktop; the message box stays until closed.
     if (notifier != nullptr) {
         notifier->notify(reminderTitle(), text);
     }
     BringToFront();
-    sys_.dialogs.msgBox(text, platform::Buttons::OK, platform::Icon::Information, 1, reminderTitle(), true);
+    if (reminderWindow != nullptr) {
+        platform::MessageBox box{text, reminderTitle(), platform::Buttons::OK, platform::Icon::Information, 1, true};
+        reminderWindow->show(box, [this] { reminderClosed(); });
+    }
+}
+
+void Form1::reminderClosed() {
+    reminderOpen_ = false;
+    reminderWarnings_.clear();
     Aktueller_Termin();
 }
 
@@ -108,7 +127,20 @@ void Form1::StopSound() {
 }
 
 void Form1::ChooseAlarmMusic() {
+    const std::string before = sys_.settings.get(kAppProduktName, kOptionen, "Weckmusik");
     platform::ChooseAlarmMusic(common::SoundProgram::Pendix, sys_.dialogs, sys_.settings, sys_.sound);
+    MusikAnzeige();
+    // A file just chosen that cannot be played: said at once, not only on the switch.
+    if (const auto bad = platform::unplayableMelody(sys_.settings);
+        bad && sys_.settings.get(kAppProduktName, kOptionen, "Weckmusik") != before) {
+        sys_.dialogs.msgBox(unplayableText(*bad), platform::Buttons::OK, platform::Icon::Exclamation, 1,
+                            std::string(kProduktName) + " - Zindormusik", true);
+    }
+}
+
+std::string Form1::unplayableText(const std::filesystem::path& melody) {
+    return "Die Weckmusik kann nicht abgespielt werden (keine vollständige Wave-Datei):\n" + melody.string() +
+           "\nEs klingt der eingebaute Weckton.";
 }
 
 void Form1::MusikAnzeige() {
@@ -117,7 +149,12 @@ void Form1::MusikAnzeige() {
     MMusikBB.visible = !off;
     MMusik.visible = true;
     MMusik.foreColor = off ? kStateRed : kStateGreen;
-    MMusik.toolTipText = (off ? "Alarmton ausgeschaltet. " : "Alarmton eingeschaltet. ") + MMusik.tag;
+    std::string tip = off ? "Alarmton ausgeschaltet. " : "Alarmton eingeschaltet. ";
+    if (const auto bad = off ? std::nullopt : platform::unplayableMelody(sys_.settings)) {
+        MMusik.foreColor = kStateOrange;
+        tip += unplayableText(*bad) + " ";
+    }
+    MMusik.toolTipText = tip + MMusik.tag;
 }
 
 void Form1::MMusik_MouseUp(int button) {

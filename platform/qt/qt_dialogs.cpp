@@ -80,15 +80,9 @@ QStringList qtNameFilters(const std::string& filter) {
     return out;
 }
 
-Answer QtDialogs::messageBox(const MessageBox& box) {
-    QWidget* parent = parentWindow();
-    if (box.foreground && parent != nullptr) {
-        parent->showNormal();
-        parent->raise();
-        parent->activateWindow();
-    }
-    QMessageBox mb(parent);
-    mb.setWindowTitle(qs(box.title.empty() ? defaultTitle_ : box.title));
+std::vector<std::pair<QAbstractButton*, Answer>> fillMessageBox(QMessageBox& mb, const MessageBox& box,
+                                                                const std::string& defaultTitle) {
+    mb.setWindowTitle(qs(box.title.empty() ? defaultTitle : box.title));
     // Line ends of the system's texts are CR LF; Qt wants LF.
     mb.setText(qs(box.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     switch (box.icon) {
@@ -119,15 +113,31 @@ Answer QtDialogs::messageBox(const MessageBox& box) {
                                 ? static_cast<std::size_t>(box.defaultButton - 1)
                                 : 0;
     mb.setDefaultButton(static_cast<QPushButton*>(made[def].first));
-    Answer escapeAnswer = defaultAnswer(box);
     for (const auto& [b, a] : made) {
         if (a == Answer::Cancel) {
             mb.setEscapeButton(b);
-            escapeAnswer = Answer::Cancel;
         }
     }
     if (box.foreground) {
         mb.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    return made;
+}
+
+Answer QtDialogs::messageBox(const MessageBox& box) {
+    QWidget* parent = parentWindow();
+    if (box.foreground && parent != nullptr) {
+        parent->showNormal();
+        parent->raise();
+        parent->activateWindow();
+    }
+    QMessageBox mb(parent);
+    const auto made = fillMessageBox(mb, box, defaultTitle_);
+    Answer escapeAnswer = defaultAnswer(box);
+    for (const auto& [b, a] : made) {
+        if (a == Answer::Cancel) {
+            escapeAnswer = Answer::Cancel;
+        }
     }
     mb.exec();
     for (const auto& [b, a] : made) {

@@ -1,6 +1,9 @@
 #pragma once
 // The standard dialogs as Qt dialogs, parented to the active window.
+#include <QMessageBox>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "platform/dialogs.h"
 
@@ -28,5 +31,10 @@ class QtDialogs final : public Dialogs {
 
 // "caption|pattern|..." as Qt name filters ("caption (pattern)").
 QStringList qtNameFilters(const std::string& filter);
+
+// Gives a Qt message box the title (defaultTitle when the box has none), text, icon and German
+// buttons of a message box, the preselected one and Esc; returns the buttons with their answers.
+std::vector<std::pair<QAbstractButton*, Answer>> fillMessageBox(QMessageBox& mb, const MessageBox& box,
+                                                                const std::string& defaultTitle);
 
 }  // namespace platform::qt

@@ -4,9 +4,10 @@
 
 #include <unistd.h>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+
+#include "platform/runtime_folder.h"
 
 namespace platform::qt {
 
@@ -22,19 +23,25 @@ QtInstanceRegistry::~QtInstanceRegistry() {
     }
 }
 
+// The user's own runtime folder with a trailing "/", or nothing (then Qt's own place is used).
+QString QtInstanceRegistry::folder() {
+    const auto path = platform::userRuntimeFolder();
+    return path.empty() ? QString() : QString::fromStdString(path.string()) + QLatin1Char('/');
+}
+
 QString QtInstanceRegistry::socketName(const std::string& caption) {
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(caption), QCryptographicHash::Sha1).toHex().left(20);
-    return QStringLiteral("zindor-%1-%2").arg(static_cast<qulonglong>(getuid())).arg(QString::fromLatin1(hash));
+    return folder() +
+           QStringLiteral("zindor-%1-%2").arg(static_cast<qulonglong>(getuid())).arg(QString::fromLatin1(hash));
 }
 
 QString QtInstanceRegistry::lockPath(const std::string& program) const {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString dir = folder();
     if (dir.isEmpty()) {
-        dir = QDir::tempPath();
+        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/');
     }
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/zindor-%1-%2.lock")
+    return dir + QStringLiteral("zindor-%1-%2.lock")
                      .arg(static_cast<qulonglong>(getuid()))
                      .arg(QString::fromStdString(program).toLower());
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The instance registry for this user: a program's slot is a lock file in the runtime folder
-// (a crashed holder's lock counts as free); a published window is a local socket named after its
-// caption, so another process finds it by the exact caption and can ask it to come to the front.
+// The instance registry for this user: a program's slot is a lock file and a published window a
+// local socket named after its caption, both in the user's own runtime folder
+// (platform/runtime_folder.h), where no other user can take or read them. A crashed holder's lock
+// counts as free; another process finds a window by its exact caption and can ask it to come to
+// the front.
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -23,10 +25,11 @@ class QtInstanceRegistry final : public QObject, public InstanceRegistry {
     bool findWindow(const std::string& caption) override;
     bool activateWindow(const std::string& caption) override;
 
-    // The socket name of a caption (exposed for tests).
+    // The socket path of a caption (exposed for tests).
     static QString socketName(const std::string& caption);
 
   private:
+    static QString folder();
     QString lockPath(const std::string& program) const;
     bool send(const std::string& caption, const QByteArray& message);
 

@@ -1,22 +1,24 @@
 #pragma once
-// The sound output through Qt Multimedia. Built-in clips are written once as WAV files into a
-// private temporary folder and played from there; a wave file chosen by the user is played from
-// its place, and when it cannot be played the request's built-in clip plays instead. Without an
-// audio output device nothing is played (a sound effect without a device would never finish).
+// The sound output through Qt Multimedia, on a thread of its own: play and stop hand the request
+// over and return at once, so no sound can hold up the window's event loop (the clock, the
+// reminders, the end of the session), whatever the sound system does. Built-in clips are written
+// once as WAV files into a private temporary folder and played from there; a wave file chosen by
+// the user is played from its place only when it is complete and playable (platform/melody_check.h),
+// else the request's built-in clip plays instead. Without an audio output device nothing is
+// played (a sound effect without a device would never finish).
 #include <QObject>
-#include <QTemporaryDir>
-#include <QUrl>
-#include <map>
+#include <atomic>
 #include <memory>
 
 #include "platform/sound_out.h"
 
-class QSoundEffect;
+class QThread;
 
 namespace platform::qt {
 
+class SoundPlayer;
+
 class QtSoundOut final : public QObject, public SoundOut {
-    Q_OBJECT
   public:
     explicit QtSoundOut(QObject* parent = nullptr);
     ~QtSoundOut() override;
@@ -30,14 +32,9 @@ class QtSoundOut final : public QObject, public SoundOut {
     bool playing() const;
 
   private:
-    QUrl clipUrl(common::SoundProgram program, const std::string& clip);
-    void start(const QUrl& url);
-    void onStatusChanged();
-
-    std::unique_ptr<QTemporaryDir> clipsDir_;
-    std::map<std::string, QUrl> clipUrls_;
-    QSoundEffect* effect_ = nullptr;
-    common::SoundRequest current_;
+    std::unique_ptr<QThread> thread_;
+    SoundPlayer* player_ = nullptr;  // lives on thread_
+    std::shared_ptr<std::atomic<bool>> playing_;
 };
 
 }  // namespace platform::qt

@@ -22,25 +22,31 @@ void QtTray::ensureIcon() {
         return;
     }
     icon_ = std::make_unique<QSystemTrayIcon>();
-    QObject::connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        int code = 0;
-        switch (r) {
-            case QSystemTrayIcon::Trigger:
-                code = kTrayLeftDown;
-                break;
-            case QSystemTrayIcon::DoubleClick:
-                code = kTrayLeftDoubleClick;
-                break;
-            case QSystemTrayIcon::Context:
-                code = kTrayRightUp;
-                break;
-            default:
-                break;
-        }
-        if (code != 0 && onEvent) {
-            runCallback([this, code] { onEvent(code); });
-        }
-    });
+    // Queued: the handler may hide or renew the icon (the end question, the hiding countdown), and
+    // hiding it deletes the tray widget whose mouse event is delivering this signal. Run after that
+    // event has returned, the handler can do so safely.
+    QObject::connect(
+        icon_.get(), &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason r) {
+            int code = 0;
+            switch (r) {
+                case QSystemTrayIcon::Trigger:
+                    code = kTrayLeftDown;
+                    break;
+                case QSystemTrayIcon::DoubleClick:
+                    code = kTrayLeftDoubleClick;
+                    break;
+                case QSystemTrayIcon::Context:
+                    code = kTrayRightUp;
+                    break;
+                default:
+                    break;
+            }
+            if (code != 0 && onEvent) {
+                runCallback([this, code] { onEvent(code); });
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void QtTray::add(const std::string& picture, const std::string& toolTip) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fake/fake_message_window.h"
 #include "platform/fake/fake_notifier.h"
 #include "platform/fake/fake_services.h"
 #include "platform/fake/fake_sound_out.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wave.h"
 
 namespace {
 
@@ -27,9 +29,10 @@ class Form1Test : public ::testing::Test {
     void book(std::string_view text) { testing_support::writeBytes(fake_.dataFolder() / "zindor.txt", text); }
 
     // Loads the window and runs its timer once at now.
-    pendix::Form1& start() {
-        form_ = std::make_unique<pendix::Form1>(fake_.services);
+    pendix::Form1& start(pendix::Form1::SymbolCheck drawsSymbol = {}) {
+        form_ = std::make_unique<pendix::Form1>(fake_.services, std::move(drawsSymbol));
         form_->notifier = &notifier_;
+        form_->reminderWindow = &reminders_;
         form_->Load();
         if (!form_->endRequested()) {
             form_->Timer1.tick();
@@ -48,6 +51,7 @@ class Form1Test : public ::testing::Test {
     platform::fake::FakeServices fake_{tmp_.path(), "2025-05-02T08:00:00"};
     platform::FakeSoundOut sound_;
     platform::FakeNotifier notifier_;
+    platform::FakeMessageWindow reminders_;
     std::unique_ptr<pendix::Form1> form_;
 };
 
@@ -105,6 +109,7 @@ TEST_F(Form1Test, ThirdAndFourthStartWhileAnInstanceRuns) {
 
 TEST_F(Form1Test, AlarmRingsShowsTheMessageAndANotification) {
     book("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n2025-05-02\t11:00\tFr\t2Q\t18KW\tBank\r\n");
+    fake_.clock = common::FixedClock("2025-05-02T09:20:00");
     auto& w = start();
     w.visible = false;
     at("2025-05-02T09:30:00");
@@ -113,16 +118,112 @@ TEST_F(Form1Test, AlarmRingsShowsTheMessageAndANotification) {
     EXPECT_TRUE(w.topMost);
     const std::string text =
         "In 30 Minunten...\n\nFr\t10:00\tZahnarzt\nFr\t11:00\tBank\n\n\nVorweckzeiten: -60,-30,-15 Minuten";
-    ASSERT_EQ(fake_.dialogs.shown.size(), 1u);
-    EXPECT_EQ(fake_.dialogs.shown[0].title, "AlmarekWECKER - Erinnerung");
-    EXPECT_EQ(fake_.dialogs.shown[0].text, text);
-    EXPECT_EQ(fake_.dialogs.shown[0].icon, platform::Icon::Information);
+    // The reminder does not wait for its answer: no message box holds up the timer.
+    EXPECT_TRUE(fake_.dialogs.shown.empty());
+    ASSERT_EQ(reminders_.shown.size(), 1u);
+    EXPECT_EQ(reminders_.shown[0].title, "AlmarekWECKER - Erinnerung");
+    EXPECT_EQ(reminders_.shown[0].text, text);
+    EXPECT_EQ(reminders_.shown[0].icon, platform::Icon::Information);
+    EXPECT_TRUE(reminders_.shown[0].foreground);
+    EXPECT_TRUE(w.reminderOpen());
     ASSERT_EQ(notifier_.shown.size(), 1u);
     EXPECT_EQ(notifier_.shown[0], (std::pair<std::string, std::string>{"AlmarekWECKER - Erinnerung", text}));
+    reminders_.close();
+    EXPECT_FALSE(w.reminderOpen());
 
     at("2025-05-02T10:01:00");
     EXPECT_TRUE(w.ListView1.row(0).checked);
     EXPECT_FALSE(w.ListView1.row(1).checked);
+}
+
+TEST_F(Form1Test, AReminderLeftOpenHoldsUpNoLaterWarning) {
+    book("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n2025-05-02\t10:02\tFr\t2Q\t18KW\tBank\r\n");
+    auto& w = start();
+    for (int minute = 8 * 60 + 59; minute <= 10 * 60 + 3; ++minute) {
+        at("2025-05-02T" + std::string(minute / 60 < 10 ? "0" : "") + std::to_string(minute / 60) + ":" +
+           std::string(minute % 60 < 10 ? "0" : "") + std::to_string(minute % 60) + ":00");
+    }
+    // Every warning of both rang once: sound, notification and the box brought up to date.
+    EXPECT_EQ(sound_.names(), std::vector<std::string>(8, "wecken"));
+    EXPECT_EQ(notifier_.shown.size(), 8u);
+    ASSERT_EQ(reminders_.shown.size(), 8u);
+    EXPECT_EQ(w.reminderWarnings().size(), 8u);
+    EXPECT_EQ(reminders_.shown[1].text,
+              "In 60 Minunten...\n\nFr\t10:00\tZahnarzt\nFr\t10:02\tBank\n\n\nVorweckzeiten: -60,-30,-15 Minuten"
+              "\n\nWeitere Erinnerungen:\n09:00  In 60 Minuten: Fr 10:00 Zahnarzt");
+    EXPECT_EQ(w.reminderText(),
+              "In 0 Minunten...\n\nFr\t10:02\tBank\n\n\nVorweckzeiten: -60,-30,-15 Minuten\n\nWeitere Erinnerungen:"
+              "\n09:00  In 60 Minuten: Fr 10:00 Zahnarzt\n09:02  In 60 Minuten: Fr 10:02 Bank"
+              "\n09:30  In 30 Minuten: Fr 10:00 Zahnarzt\n09:32  In 30 Minuten: Fr 10:02 Bank"
+              "\n09:45  In 15 Minuten: Fr 10:00 Zahnarzt\n09:47  In 15 Minuten: Fr 10:02 Bank"
+              "\n10:00  Jetzt: Fr 10:00 Zahnarzt");
+    EXPECT_EQ(w.Label1.caption, "Fr 10:03:00");  // the clock ran on
+    // Closed, the box starts afresh with the next warning.
+    reminders_.close();
+    EXPECT_FALSE(w.reminderOpen());
+    EXPECT_TRUE(w.reminderWarnings().empty());
+    EXPECT_TRUE(w.ListView1.row(1).checked);
+}
+
+TEST_F(Form1Test, AMelodyFileThatCannotBePlayedGivesWayToTheBuiltInOne) {
+    book("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n");
+    const std::string wave = testing_support::shortWave();
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool plays;
+    } cases[] = {
+        {"hahn.wav", wave, true},
+        {"text.wav", "das ist keine Wave-Datei", false},
+        {"leer.wav", "", false},
+        {"kopf.wav", wave.substr(0, 30), false},    // cut off in its header
+        {"halb.wav", wave.substr(0, 1000), false},  // cut off in its sound data
+        {"lied.mp3", "ID3\x03\x00" + wave, false},  // another format
+    };
+    for (const auto& c : cases) {
+        const fs::path melody = tmp_ / c.name;
+        testing_support::writeBytes(melody, c.bytes);
+        ASSERT_TRUE(fake_.settings.save("Almarek", "Optionen", "Weckmusik", melody.string()));
+        sound_.played.clear();
+        auto& w = start();
+        EXPECT_EQ(w.MMusik.foreColor, c.plays ? pendix::kStateGreen : pendix::kStateOrange) << c.name;
+        EXPECT_EQ(w.MMusik.toolTipText->find("Die Weckmusik kann nicht abgespielt werden") != std::string::npos,
+                  !c.plays)
+            << c.name;
+        at("2025-05-02T09:00:00");
+        ASSERT_EQ(sound_.played.size(), 1u) << c.name;
+        EXPECT_EQ(sound_.names()[0], c.plays ? melody.string() : "wecken") << c.name;
+        fake_.clock = common::FixedClock("2025-05-02T08:00:00");
+    }
+}
+
+TEST_F(Form1Test, ChoosingAMelodyThatCannotBePlayedSaysSo) {
+    auto& w = start();
+    const fs::path melody = tmp_ / "lied.mp3";
+    testing_support::writeBytes(melody, "ID3 keine Wave-Datei");
+    fake_.dialogs.answer(Answer::No);
+    fake_.dialogs.answerFile(melody.string());
+    w.MMusik.mouseUp(ui::MouseArgs{ui::kRightButton});
+    EXPECT_EQ(fake_.settings.get("Almarek", "Optionen", "Weckmusik"), melody.string());
+    EXPECT_EQ(sound_.names(), std::vector<std::string>{"wecken"});  // the sample: the built-in melody
+    ASSERT_EQ(fake_.dialogs.shown.size(), 3u);                      // question, file dialog, notice
+    EXPECT_EQ(fake_.dialogs.shown[2].text,
+              "Die Weckmusik kann nicht abgespielt werden (keine vollständige "
+              "Wave-Datei):\n" +
+                  melody.string() + "\nEs klingt der eingebaute Weckton.");
+    EXPECT_EQ(w.MMusik.foreColor, pendix::kStateOrange);
+}
+
+TEST_F(Form1Test, SymbolsTheFontsDoNotDrawTakeThePlainCaptions) {
+    // The replacement fonts: Marlett has the close cross "r" but not the help symbol "s", Wingdings
+    // no bell "%".
+    auto& w = start(
+        [](const std::string& family, const std::string& symbol) { return family == "Marlett" && symbol == "r"; });
+    EXPECT_EQ(w.Label5.caption, "?");
+    EXPECT_EQ(w.Label5.font.name, "Arial");
+    EXPECT_EQ(w.Label7.caption, "r");
+    EXPECT_EQ(w.Label7.font.name, "Marlett");
+    EXPECT_EQ(w.MMusik.caption, "Al");
 }
 
 TEST_F(Form1Test, TrayClickHidesAndShowsAgainOnTop) {

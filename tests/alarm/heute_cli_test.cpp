@@ -44,6 +44,30 @@ TEST_F(HeuteCommand, TomorrowsFirstAppointmentAlarmsBeforeMidnight) {
         << run.out;
 }
 
+TEST_F(HeuteCommand, AlarmTimesAlreadyPastAreLeftOut) {
+    const auto run = runZindor({"--ordner", dir_.path().string(), "--jetzt", "2025-05-02T09:40", "heute"});
+    EXPECT_NE(run.out.find("Nächster Termin: 2025-05-02 10:00  Fr 10:00 Zahnarzt\nAlarm: 2025-05-02 09:45 (15), "
+                           "10:00 (0)\n"),
+              std::string::npos)
+        << run.out;
+    // In the appointment's own minute its last alarm is still to ring.
+    const auto atTen = runZindor({"--ordner", dir_.path().string(), "--jetzt", "2025-05-02T10:00", "heute"});
+    EXPECT_NE(atTen.out.find("\nAlarm: 2025-05-02 10:00 (0)\n"), std::string::npos) << atTen.out;
+}
+
+TEST_F(HeuteCommand, ALineBreakInANoteKeepsTheRowOnOneLine) {
+    // A lone LF stays inside a line of the appointment file.
+    testing_support::writeBytes(dir_ / "zindor.txt", "2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\nZimmer 3\r\n");
+    const auto run = runZindor({"--ordner", dir_.path().string(), "--jetzt", "2025-05-02T08:30", "heute"});
+    EXPECT_EQ(run.out,
+              "Heute: Fr 2025-05-02\n"
+              "[ ]\t2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt¶Zimmer 3\n"
+              "Morgen: Sa 2025-05-03\n"
+              "[ ]\t\t\t\t\t\tkeine Einträge\n"
+              "Nächster Termin: 2025-05-02 10:00  Fr 10:00 Zahnarzt¶Zimmer 3\n"
+              "Alarm: 2025-05-02 09:00 (60), 09:30 (30), 09:45 (15), 10:00 (0)\n");
+}
+
 TEST_F(HeuteCommand, MissingFileListsNothingAndSaysSo) {
     std::filesystem::remove(dir_ / "zindor.txt");
     const auto run = runZindor({"--ordner", dir_.path().string(), "--jetzt", "2025-05-02T08:30", "heute"});

@@ -1,4 +1,5 @@
 #include "alarm/watcher/next_appointment.h"
+#include "alarm/watcher/warnings.h"
 
 #include <gtest/gtest.h>
 
@@ -80,25 +81,67 @@ TEST(NextAppointment, UnreadableTimeCountsAsPast) {
     EXPECT_TRUE(today[0].checked);
 }
 
-TEST(AlarmLead, RingsAtTheFourLeadsOnly) {
+// The warnings due in one minute step (from..to minutes).
+std::vector<std::string> due(const std::vector<ListRow>& today, const std::vector<ListRow>& tomorrow,
+                             std::string_view from, std::string_view to, bool feiertage = true) {
+    std::vector<std::string> out;
+    for (const auto& w : pendix::WarningSchedule(today, tomorrow)
+                             .due(pendix::minuteNumber(at(from)), pendix::minuteNumber(at(to)), feiertage)) {
+        out.push_back(w.caption + " (" + std::to_string(w.lead) + ")");
+    }
+    return out;
+}
+
+using Due = std::vector<std::string>;
+
+TEST(DueWarnings, RingAtTheFourLeadsInTheirMinuteOnly) {
+    const std::vector<ListRow> today{row("2025-05-02", "10:00", "Fr", "Zahnarzt")};
     const struct {
         const char* now;
-        std::optional<int> lead;
+        Due due;
     } cases[] = {
-        {"2025-05-02 08:59:59", std::nullopt},
-        {"2025-05-02 09:00", 60},
-        {"2025-05-02 09:00:59", 60},
-        {"2025-05-02 09:01", std::nullopt},
-        {"2025-05-02 09:30", 30},
-        {"2025-05-02 09:45", 15},
-        {"2025-05-02 10:00", 0},
-        {"2025-05-02 10:01", std::nullopt},
+        {"2025-05-02 08:59:59", {}},
+        {"2025-05-02 09:00", {"Fr 10:00 Zahnarzt (60)"}},
+        {"2025-05-02 09:00:59", {"Fr 10:00 Zahnarzt (60)"}},
+        {"2025-05-02 09:01", {}},
+        {"2025-05-02 09:30", {"Fr 10:00 Zahnarzt (30)"}},
+        {"2025-05-02 09:45", {"Fr 10:00 Zahnarzt (15)"}},
+        {"2025-05-02 10:00", {"Fr 10:00 Zahnarzt (0)"}},
+        {"2025-05-02 10:01", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(pendix::alarmLead("2025-05-02 10:00", at(c.now)), c.lead) << c.now;
+        EXPECT_EQ(due(today, {}, c.now, c.now), c.due) << c.now;
     }
-    EXPECT_EQ(pendix::alarmLead("2025-05-03 00:10", at("2025-05-02 23:10")), 60);
-    EXPECT_EQ(pendix::alarmLead("", at("2025-05-02 10:00")), std::nullopt);
+}
+
+TEST(DueWarnings, EveryAppointmentOfBothListsRingsAlsoAfterMissedMinutes) {
+    const std::vector<ListRow> today{row("2025-05-02", "23:02", "Fr", "Bank"), row("2025-05-02", "23:00", "Fr", "Zug"),
+                                     row("2025-05-02", "", "Fr", "ohne Zeit"),
+                                     row("2025-05-02", "23:30", "Fr", "#Feiertag")};
+    const std::vector<ListRow> tomorrow{row("2025-05-03", "00:10", "Sa", "Nachtbus")};
+    // A timer held up from 22:29 to 22:32 still gives all four, in the order of their minutes.
+    EXPECT_EQ(due(today, tomorrow, "2025-05-02 22:29", "2025-05-02 22:32"),
+              (Due{"Fr 23:00 Zug (30)", "Fr 23:30 #Feiertag (60)", "Fr 23:02 Bank (30)"}));
+    EXPECT_EQ(due(today, tomorrow, "2025-05-02 23:10", "2025-05-02 23:10"), (Due{"Sa 00:10 Nachtbus (60)"}));
+    // Two in the same minute: the nearer appointment first.
+    EXPECT_EQ(due(today, tomorrow, "2025-05-02 23:00", "2025-05-02 23:00"),
+              (Due{"Fr 23:00 Zug (0)", "Fr 23:30 #Feiertag (30)"}));
+    EXPECT_EQ(due(today, tomorrow, "2025-05-02 23:00", "2025-05-02 23:00", false), (Due{"Fr 23:00 Zug (0)"}));
+}
+
+TEST(DueWarnings, TheLatestIsShownAndTheOthersListed) {
+    const std::vector<ListRow> today{row("2025-05-02", "10:00", "Fr", "Zahnarzt"),
+                                     row("2025-05-02", "10:02", "Fr", "Bank")};
+    const auto warnings = pendix::WarningSchedule(today, {}).due(pendix::minuteNumber(at("2025-05-02 09:00")),
+                                                                 pendix::minuteNumber(at("2025-05-02 10:00")), true);
+    ASSERT_EQ(warnings.size(), 7u);
+    const auto& shown = pendix::shownWarning(warnings);
+    EXPECT_EQ(shown.caption, "Fr 10:00 Zahnarzt");
+    EXPECT_EQ(shown.lead, 0);
+    EXPECT_EQ(pendix::otherWarningsText(warnings, shown),
+              "\n09:00  In 60 Minuten: Fr 10:00 Zahnarzt\n09:02  In 60 Minuten: Fr 10:02 Bank"
+              "\n09:30  In 30 Minuten: Fr 10:00 Zahnarzt\n09:32  In 30 Minuten: Fr 10:02 Bank"
+              "\n09:45  In 15 Minuten: Fr 10:00 Zahnarzt\n09:47  In 15 Minuten: Fr 10:02 Bank");
 }
 
 TEST(ReminderText, ReadsAsTheProgramShowsIt) {

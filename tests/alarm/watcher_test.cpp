@@ -1,5 +1,6 @@
-// A simulated day of the alarm program's timer: every minute is one tick with a fixed "now", and
-// the reminder message is closed at once (which finds the next appointment again).
+// A simulated day of the alarm program's timer: every minute is one tick with a fixed "now"; the
+// reminder message is closed at once (which finds the next appointment again) unless a test leaves
+// it open.
 #include "alarm/watcher/watcher.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,16 @@ class WatcherDay : public ::testing::Test {
         fs::last_write_time(data_ / "zindor.txt", fs::file_time_type::clock::now() + std::chrono::seconds(++stamp_));
     }
 
-    // Ticks once a minute (at second 0 and second 30) from..to; every alarm is recorded as
-    // "hh:nn (lead)" and its message closed at once.
-    std::vector<std::string> run(std::string_view from, std::string_view to) {
+    // Ticks every step seconds from..to; every warning is recorded as "hh:nn (lead)" at the tick
+    // that gives it, and the message closed at once unless closeMessage is false.
+    std::vector<std::string> run(std::string_view from, std::string_view to, bool closeMessage = true, int step = 30) {
         std::vector<std::string> rings;
-        for (DateTime now = at(from); now <= at(to); now = pendix::addSeconds(now, 30)) {
+        for (DateTime now = at(from); now <= at(to); now = pendix::addSeconds(now, step)) {
             const auto tick = watcher_.tick(now);
-            if (tick.lead) {
-                rings.push_back(common::formatHhNn(now.time) + " (" + std::to_string(*tick.lead) + ")");
+            for (const auto& warning : tick.alarms) {
+                rings.push_back(common::formatHhNn(now.time) + " (" + std::to_string(warning.lead) + ")");
+            }
+            if (!tick.alarms.empty() && closeMessage) {
                 watcher_.Aktueller_Termin(now);
             }
         }
@@ -70,11 +73,44 @@ TEST_F(WatcherDay, TenOClockRingsFourTimesAndIsCheckedFromOneMinutePast) {
     EXPECT_TRUE(watcher_.next().stamp.empty());
 }
 
-TEST_F(WatcherDay, AnAppointmentSoonAfterAnotherStillRings) {
-    // Only the next appointment is compared: 10:30's 60- and 30-minute alarms fall while 10:00 is next.
+TEST_F(WatcherDay, AnAppointmentSoonAfterAnotherRingsAllItsWarnings) {
+    // 10:30's 60- and 30-minute warnings fall while 10:00 is the next appointment; both ring.
     writeBook("2025-05-02\t10:30\tFr\t2Q\t18KW\tBesprechung\r\n2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n");
     EXPECT_EQ(run("2025-05-02 08:00", "2025-05-02 12:00"),
-              (Rings{"09:00 (60)", "09:30 (30)", "09:45 (15)", "10:00 (0)", "10:15 (15)", "10:30 (0)"}));
+              (Rings{"09:00 (60)", "09:30 (30)", "09:30 (60)", "09:45 (15)", "10:00 (0)", "10:00 (30)", "10:15 (15)",
+                     "10:30 (0)"}));
+}
+
+TEST_F(WatcherDay, TwoAppointmentsTwoMinutesApartRingEightTimesWithTheMessageLeftOpen) {
+    writeBook("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n2025-05-02\t10:02\tFr\t2Q\t18KW\tBank\r\n");
+    EXPECT_EQ(run("2025-05-02 08:55", "2025-05-02 10:10", false),
+              (Rings{"09:00 (60)", "09:02 (60)", "09:30 (30)", "09:32 (30)", "09:45 (15)", "09:47 (15)", "10:00 (0)",
+                     "10:02 (0)"}));
+}
+
+TEST_F(WatcherDay, MinutesTheTimerMissedStillRingOnce) {
+    writeBook("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n");
+    // Held up from 08:59 to 09:31 (a question left open, a sleeping computer): both warnings at 09:31.
+    watcher_.tick(at("2025-05-02 08:59"));
+    const auto late = watcher_.tick(at("2025-05-02 09:31"));
+    ASSERT_EQ(late.alarms.size(), 2u);
+    EXPECT_EQ(late.alarms[0].lead, 60);
+    EXPECT_EQ(late.alarms[1].lead, 30);
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 09:32")).alarms.empty());
+    // Later warnings ring in their own minutes.
+    EXPECT_EQ(run("2025-05-02 09:40", "2025-05-02 10:00:30"), (Rings{"09:45 (15)", "10:00 (0)"}));
+}
+
+TEST_F(WatcherDay, TheFirstStepGivesTheWarningsSinceTheStartOnly) {
+    writeBook("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n");
+    // Started at 08:59:50, first tick at 09:31 (a slow start): 09:00 and 09:30 ring.
+    pendix::Watcher started(settings_, data_.path(), program_.path());
+    started.watchFrom(at("2025-05-02 08:59:50"));
+    const auto first = started.tick(at("2025-05-02 09:31"));
+    ASSERT_EQ(first.alarms.size(), 2u);
+    EXPECT_EQ(first.alarms[0].lead, 60);
+    // Without a start, the first step gives its own minute only.
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 09:31")).alarms.empty());
 }
 
 TEST_F(WatcherDay, TomorrowsFirstAppointmentRingsBeforeMidnight) {
@@ -145,7 +181,7 @@ TEST_F(WatcherDay, MissingFileShowsItsRowAndIsReadWhenBack) {
     EXPECT_EQ(watcher_.today().at(0).note(), "Arzt");
     fs::remove(data_ / "zindor.txt");
     EXPECT_TRUE(watcher_.tick(at("2025-05-02 08:02")).fileMissing);
-    EXPECT_EQ(watcher_.tick(at("2025-05-02 09:00")).lead, std::nullopt);  // no alarm while the file is gone
+    EXPECT_TRUE(watcher_.tick(at("2025-05-02 09:00")).alarms.empty());  // no alarm while the file is gone
 }
 
 TEST_F(WatcherDay, TomorrowViewIsRebuiltAtTheNextMinute) {

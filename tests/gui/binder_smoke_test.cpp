@@ -40,7 +40,12 @@ class Probe : public ui::Form {
                 key = 0;
             }
         };
-        onQueryUnload = [this](int& cancel, int) { cancel = refuse ? 1 : 0; };
+        onQueryUnload = [this](int& cancel, int) {
+            cancel = refuse ? 1 : 0;
+            if (hideOnRefusal && refuse) {
+                visible = false;
+            }
+        };
     }
     ui::Frame Frame1{this, "Frame1"};
     ui::Label Label1{this, "Label1"};
@@ -48,6 +53,7 @@ class Probe : public ui::Form {
     ui::ListView ListView1{this, "ListView1"};
     int f11 = 0;
     bool refuse = true;
+    bool hideOnRefusal = false;
 };
 
 TEST(BinderSmoke, ShowsTheModelAndFeedsTheUsersInputBack) {
@@ -87,6 +93,31 @@ TEST(BinderSmoke, ShowsTheModelAndFeedsTheUsersInputBack) {
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(probe.loaded());
+}
+
+TEST(BinderSmoke, AWindowTheModelHidesOnClosingIsHidden) {
+    gui_test::ensureApplication();
+    Probe probe;
+    probe.hideOnRefusal = true;
+    ui::qt::FormBinder binder(probe);
+    probe.Show();
+    binder.sync();
+    QWidget* window = binder.window();
+    ASSERT_TRUE(gui_test::waitFor([&] { return window->isVisible(); }));
+
+    // The close box: the model stays loaded but hides its window (to the tray).
+    window->close();
+    EXPECT_TRUE(probe.loaded());
+    EXPECT_FALSE(probe.visible);
+    EXPECT_FALSE(window->isVisible());
+
+    // Shown again from the model, it comes back.
+    probe.visible = true;
+    binder.sync();
+    EXPECT_TRUE(window->isVisible());
+    probe.hideOnRefusal = false;
+    probe.refuse = false;
+    probe.Unload();
 }
 
 TEST(BinderSmoke, AFailingHandlerIsReportedAndTheWindowGoesOn) {

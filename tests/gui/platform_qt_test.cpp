@@ -1,10 +1,17 @@
-// The real instance registry: a program's slot, and finding and activating a window by caption.
+// The real instance registry: a program's slot, and finding and activating a window by caption;
+// its lock files and sockets in the user's own runtime folder.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/qt/qt_instance_registry.h"
+#include "platform/runtime_folder.h"
 #include "tests/gui/qt_test_app.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -30,6 +37,65 @@ TEST(QtInstanceRegistry, AProgramSlotIsHeldOnceAndAWindowIsFoundByItsExactCaptio
     first.publishWindow("", {});  // withdrawn, as at a normal exit
     EXPECT_FALSE(second.findWindow(caption));
     EXPECT_FALSE(second.activateWindow(caption));
+}
+
+// Sets XDG_RUNTIME_DIR for one test and puts the old value back.
+class RuntimeDir {
+  public:
+    explicit RuntimeDir(const char* value) {
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR")) {
+            old_ = old;
+        }
+        if (value != nullptr) {
+            ::setenv("XDG_RUNTIME_DIR", value, 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+    ~RuntimeDir() {
+        if (old_) {
+            ::setenv("XDG_RUNTIME_DIR", old_->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+
+  private:
+    std::optional<std::string> old_;
+};
+
+TEST(QtInstanceRegistry, SocketsAndLocksLieInTheUsersOwnFolder) {
+    gui_test::ensureApplication();
+    namespace fs = std::filesystem;
+    testing_support::TempDir dir;
+    fs::create_directories(dir / "run");
+    fs::permissions(dir / "run", fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directories(dir / "offen");
+    fs::permissions(dir / "offen", fs::perms::all, fs::perm_options::replace);
+    const std::string program = "zindor-ort-" + std::to_string(QCoreApplication::applicationPid());
+    const std::string caption = "AlmarekWECKER Ort " + program;
+    // The session's private folder; a folder open to every user is not used.
+    for (const fs::path& runtime : {dir / "run", dir / "offen"}) {
+        RuntimeDir set(runtime.c_str());
+        const fs::path folder = platform::userRuntimeFolder();
+        ASSERT_TRUE(platform::privateFolder(folder)) << folder;
+        EXPECT_EQ(folder == runtime, runtime == dir / "run");
+        platform::qt::QtInstanceRegistry registry;
+        ASSERT_TRUE(registry.claim(program));
+        registry.publishWindow(caption, [] {});
+        const fs::path socket = platform::qt::QtInstanceRegistry::socketName(caption).toStdString();
+        EXPECT_EQ(socket.parent_path(), folder);
+        EXPECT_TRUE(fs::is_socket(socket)) << socket;
+        platform::qt::QtInstanceRegistry other;
+        EXPECT_TRUE(other.findWindow(caption));
+        EXPECT_TRUE(other.isRunning(program));
+        bool lockThere = false;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            lockThere = lockThere || entry.path().filename().string().ends_with(program + ".lock");
+        }
+        EXPECT_TRUE(lockThere);
+        registry.publishWindow("", {});
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/fake/fake_sound_out.h"
 #include "platform/fake/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wave.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(ChooseAlarmMusic, AsksAsEachProgramDoes) {
 
 TEST_F(ChooseAlarmMusic, ChosenFileBecomesTheMelodyAndPlaysAsSample) {
     const auto melody = dir_ / "hahn.wav";
-    testing_support::writeBytes(melody, "RIFF");
+    testing_support::writeBytes(melody, testing_support::shortWave());
     dialogs_.answer(Answer::No);
     dialogs_.answerFile(melody.string());
     choose(SoundProgram::Pendix);

@@ -1,5 +1,6 @@
 // The sound output plays the built-in alarm melody into a PulseAudio null sink, recorded from the
-// sink's monitor. Skipped where PulseAudio is not installed.
+// sink's monitor; a melody file cut off in its header plays the built-in melody and holds up
+// nothing. Skipped where PulseAudio is not installed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -97,6 +99,34 @@ TEST(QtSoundOutNullSink, PlaysTheAlarmMelody) {
         raw = testing_support::readBytes(dir / "recorded.raw");
         QThread::msleep(25);
     }
+    out.stop();
+    QCoreApplication::processEvents();
+
+    // Melody files whose sound never arrives (an empty file, one that ends inside its header), one
+    // after the other: the built-in melody plays and the event loop keeps running (a hang here ends
+    // at the test's timeout).
+    testing_support::writeBytes(dir / "leer.wav", "");
+    testing_support::writeBytes(dir / "kurz.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16));
+    common::SoundRequest melody = request;
+    melody.kind = common::SoundRequest::Kind::File;
+    bool playedAgain = false;
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    for (int round = 0; round < 4; ++round) {
+        melody.file = dir / (round % 2 == 0 ? "leer.wav" : "kurz.wav");
+        out.play(melody);
+        // The event loop is not held up: a timer of the loop ticks on (a hang meets the test's
+        // timeout); the last round waits for the built-in melody as well.
+        const int until = ticks + 6;
+        while (ticks < until || (round == 3 && !playedAgain && ticks < until + 1500)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            playedAgain = playedAgain || out.playing();
+            QThread::msleep(5);
+        }
+    }
+    EXPECT_TRUE(playedAgain);
     out.stop();
     QCoreApplication::processEvents();
     stopProcess(recorder);

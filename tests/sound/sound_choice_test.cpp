@@ -4,6 +4,7 @@
 
 #include "platform/fake/fake_sound_out.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wave.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(SoundChoice, EachProgramHasItsOwnSwitch) {
 }
 
 TEST_F(SoundChoice, AlarmMelodyFileReplacesWeckenInBothPrograms) {
-    testing_support::writeBytes(dir_ / "hahn.wav", "RIFF");
+    testing_support::writeBytes(dir_ / "hahn.wav", testing_support::shortWave());
     ASSERT_TRUE(settings_.save("Almarek", "Optionen", "Weckmusik", (dir_ / "hahn.wav").string()));
     const Names file{(dir_ / "hahn.wav").string()};
     EXPECT_EQ(play(SoundProgram::Zudevav, "9"), file);

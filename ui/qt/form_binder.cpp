@@ -501,6 +501,11 @@ void FormBinder::windowClosing(QCloseEvent* event) {
         event->accept();
     } else {
         event->ignore();
+        // The model kept the window but may have hidden it (to the tray): the sync inside the
+        // close event left the hiding to the close, which the refusal has just cancelled.
+        if (!visible_ && window_->isVisible()) {
+            window_->hide();
+        }
     }
 }
 
