@@ -2,18 +2,23 @@
 // move over the window's pictures (the hover twins change, then the widgets are brought up to
 // date and painted) and the clock tick (every 60 ms; once a second it moves the clock and the
 // status lines). Each iteration is one event handled as the event loop handles it, painting
-// included.
+// included. Also: one scroll step through a list of a million rows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "bench/ohne_seiten.h"
+#include "bench/no_pages.h"
 #include "platform/fake/fake_services.h"
+#include "ui/controls.h"
 #include "ui/qt/form_binder.h"
 #include "zudevav/mainwindow/qt/zudevav_programm.h"
 #include "zudevav/mainwindow/zudevav.h"
@@ -59,7 +64,7 @@ struct Fenster {
 
     QTemporaryDir ordner;
     platform::fake::FakeServices fake;
-    bench::OhneSeiten seiten;
+    bench::NoPages seiten;
     zudevav::Zudevav w{fake.services, nullptr, &seiten};
     std::unique_ptr<ui::qt::FormBinder> binder;
 };
@@ -106,5 +111,42 @@ void BM_UhrtaktNeueSekunde(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UhrtaktNeueSekunde)->Unit(benchmark::kMicrosecond);
+
+// A list of a million rows on screen: one step of the scroll bar and the repaint of the rows in
+// view (the table model reads only those).
+class Liste : public ui::Form {
+  public:
+    Liste() : ui::Form("Liste") {
+        width = 9000;
+        height = 6000;
+        ListView1.Move(0, 0, 9000, 6000);
+        ListView1.addColumn("Datum", 1500);
+        ListView1.addColumn("Notiz", 6000);
+    }
+    ui::ListView ListView1{this, "ListView1"};
+};
+
+void BM_MillionZeilenRollen(benchmark::State& state) {
+    anwendung();
+    Liste liste;
+    std::vector<ui::ListItem> zeilen(1'000'000);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        zeilen[i].setCell(0, "2025-05-02");
+        zeilen[i].setCell(1, "Termin " + std::to_string(i));
+    }
+    liste.ListView1.setRows(std::move(zeilen));
+    ui::qt::FormBinder binder(liste);
+    binder.run([&] { liste.Show(); });
+    auto* tabelle = qobject_cast<QTableView*>(binder.widgetOf(liste.ListView1));
+    QScrollBar* leiste = tabelle->verticalScrollBar();
+    int schritt = 0;
+    for (auto _ : state) {
+        leiste->setValue(static_cast<int>(static_cast<long long>(leiste->maximum()) * (schritt % 50) / 49));
+        tabelle->viewport()->repaint();
+        ++schritt;
+    }
+    liste.Unload();
+}
+BENCHMARK(BM_MillionZeilenRollen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/bench_data.h"
-#include "bench/ohne_seiten.h"
+#include "bench/no_pages.h"
 #include "common/appointment_file.h"
 #include "platform/fake/fake_services.h"
 #include "zudevav/mainwindow/zudevav.h"
@@ -36,7 +36,7 @@ fs::path wurzel(std::size_t zeilen) {
 struct Fenster {
     explicit Fenster(std::size_t zeilen) : fake(wurzel(zeilen), kJetzt) { w.Show(); }
     platform::fake::FakeServices fake;
-    bench::OhneSeiten seiten;
+    bench::NoPages seiten;
     zudevav::Zudevav w{fake.services, nullptr, &seiten};
 };
 

@@ -101,5 +101,5 @@ void BM_BaselineCopyPage(benchmark::State& state) {
 
 BENCHMARK(BM_ListenSuche)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineLoadRows)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SuchenMarkieren)->ArgsProduct({{10}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineCopyPage)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuchenMarkieren)->ArgsProduct({{10, 50}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineCopyPage)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

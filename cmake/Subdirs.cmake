@@ -8,14 +8,3 @@ function(zindor_add_all_subdirectories)
         add_subdirectory(${dir})
     endforeach()
 endfunction()
-
-# Registers a logic library of a program's subsystem (no Qt): the zindor command line and the
-# program link every one of them.
-function(zindor_register_logic_library target)
-    set_property(GLOBAL APPEND PROPERTY ZINDOR_LOGIC_LIBS ${target})
-endfunction()
-
-# Registers a Qt library of the calendar (hosts, picture work); only the calendar program links it.
-function(zindor_register_zudevav_qt_library target)
-    set_property(GLOBAL APPEND PROPERTY ZINDOR_ZUDEVAV_QT_LIBS ${target})
-endfunction()

@@ -4,8 +4,6 @@
 
 namespace common {
 
-namespace {
-
 long long floorDiv(long long a, long long b) {
     long long q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) {
@@ -13,8 +11,6 @@ long long floorDiv(long long a, long long b) {
     }
     return q;
 }
-
-}  // namespace
 
 int weekdayIndex(const Date& d) {
     return static_cast<int>(std::chrono::weekday{std::chrono::sys_days{d}}.c_encoding());

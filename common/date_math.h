@@ -5,6 +5,10 @@
 
 namespace common {
 
+// Division rounded towards minus infinity, for counting days and months before 1970:
+// floorDiv(-1, 7) == -1 (plain division gives 0), floorDiv(13, 12) == 1.
+long long floorDiv(long long a, long long b);
+
 // 0 = Sunday .. 6 = Saturday.
 int weekdayIndex(const Date& d);
 // "w": 1 = Sunday .. 7 = Saturday.

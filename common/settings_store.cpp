@@ -15,6 +15,7 @@
 #include "common/case_fold.h"
 #include "common/date_parse.h"
 #include "common/private_folder.h"
+#include "common/text_file.h"
 
 namespace common {
 
@@ -125,52 +126,46 @@ SettingsStore::Sections parseSettingsIni(std::string_view text) {
     std::vector<std::unordered_map<std::string, std::size_t>> keyIndex;
     std::size_t current = 0;
     bool haveSection = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (line.empty() || line.front() == ';' || line.front() == '#') {
-            continue;
-        }
-        if (line.front() == '[') {
-            const std::size_t close = findUnescaped(line, ']');
-            if (close == std::string_view::npos) {
-                continue;
+    forEachLine(
+        text,
+        [&](std::string_view line) {
+            if (line.empty() || line.front() == ';' || line.front() == '#') {
+                return true;
             }
-            std::string name = unescape(line.substr(1, close - 1));
-            const auto [it, added] = sectionIndex.emplace(toLower(name), sections.size());
+            if (line.front() == '[') {
+                const std::size_t close = findUnescaped(line, ']');
+                if (close == std::string_view::npos) {
+                    return true;
+                }
+                std::string name = unescape(line.substr(1, close - 1));
+                const auto [it, added] = sectionIndex.emplace(toLower(name), sections.size());
+                if (added) {
+                    sections.push_back({std::move(name), {}});
+                    keyIndex.emplace_back();
+                }
+                current = it->second;
+                haveSection = true;
+                return true;
+            }
+            if (!haveSection) {
+                return true;  // a key before any section has nowhere to belong
+            }
+            const std::size_t eq = findUnescaped(line, '=');
+            if (eq == std::string_view::npos) {
+                return true;
+            }
+            std::string key = unescape(line.substr(0, eq));
+            std::string value = unescape(line.substr(eq + 1));
+            auto& entries = sections[current].entries;
+            const auto [it, added] = keyIndex[current].emplace(toLower(key), entries.size());
             if (added) {
-                sections.push_back({std::move(name), {}});
-                keyIndex.emplace_back();
+                entries.emplace_back(std::move(key), std::move(value));
+            } else {
+                entries[it->second].second = std::move(value);
             }
-            current = it->second;
-            haveSection = true;
-            continue;
-        }
-        if (!haveSection) {
-            continue;  // a key before any section has nowhere to belong
-        }
-        const std::size_t eq = findUnescaped(line, '=');
-        if (eq == std::string_view::npos) {
-            continue;
-        }
-        std::string key = unescape(line.substr(0, eq));
-        std::string value = unescape(line.substr(eq + 1));
-        auto& entries = sections[current].entries;
-        const auto [it, added] = keyIndex[current].emplace(toLower(key), entries.size());
-        if (added) {
-            entries.emplace_back(std::move(key), std::move(value));
-        } else {
-            entries[it->second].second = std::move(value);
-        }
-    }
+            return true;
+        },
+        LineEnds::Lf);
     return sections;
 }
 

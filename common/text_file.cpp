@@ -26,8 +26,25 @@ Status appendTextFile(const fs::path& path, std::string_view utf8Text) {
     return appendFileAtomic(path, cp1252::encode(utf8Text));
 }
 
-void forEachLine(std::string_view text, const std::function<bool(std::string_view)>& f) {
+void forEachLine(std::string_view text, const std::function<bool(std::string_view)>& f, LineEnds ends) {
     std::size_t start = 0;
+    if (ends == LineEnds::Lf) {
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) {
+                end = text.size();
+            }
+            std::string_view line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
+            if (!f(line)) {
+                return;
+            }
+            start = end + 1;
+        }
+        return;
+    }
     while (start < text.size()) {
         const std::size_t cr = text.find('\r', start);
         if (cr == std::string_view::npos) {

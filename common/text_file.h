@@ -19,9 +19,20 @@ Status writeTextFile(const std::filesystem::path& path, std::string_view utf8Tex
 // Appends the text encoded as Windows-1252, creating the file when missing.
 Status appendTextFile(const std::filesystem::path& path, std::string_view utf8Text);
 
-// Calls f for every line of text. A line ends at CR LF or at a lone CR; a lone LF stays inside
-// the line. A last line without an end counts; an empty text has no lines. f returns false to stop.
-void forEachLine(std::string_view text, const std::function<bool(std::string_view)>& f);
+// Where a line ends.
+enum class LineEnds {
+    // CR LF or a lone CR; a lone LF stays inside the line (the system's own files, whose notes
+    // may hold an LF).
+    CrLf,
+    // LF or CR LF (settings and shortcut files, written on this system).
+    Lf,
+};
+
+// Calls f for every line of text, without its end. A last line without an end counts; an empty
+// text has no lines. f returns false to stop.
+//   forEachLine("a\r\nb\nc\rd", f)                  -> "a", "b\nc", "d"
+//   forEachLine("a\r\nb\nc\rd", f, LineEnds::Lf)    -> "a", "b", "c\rd"
+void forEachLine(std::string_view text, const std::function<bool(std::string_view)>& f, LineEnds ends = LineEnds::CrLf);
 
 // Write text: creates the path's folder when missing; with overwrite the file gets exactly the
 // text followed by CR LF, without it the text and CR LF are appended (the file is created when

@@ -7,6 +7,7 @@
 
 #include "common/atomic_file.h"
 #include "common/case_fold.h"
+#include "common/text_file.h"
 
 namespace platform {
 
@@ -73,41 +74,32 @@ bool isDocument(const std::filesystem::path& target) {
 // Key=value pairs of the first group of an ini-like file.
 std::map<std::string, std::string> readKeys(const std::string& text) {
     std::map<std::string, std::string> keys;
-    std::size_t start = 0;
     int groups = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (line[0] == '[') {
-            if (++groups > 1) {
-                break;
+    common::forEachLine(
+        text,
+        [&](std::string_view line) {
+            if (line.empty() || line[0] == '#') {
+                return true;
             }
-            continue;
-        }
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos) {
-            continue;
-        }
-        std::string key = line.substr(0, eq);
-        while (!key.empty() && key.back() == ' ') {
-            key.pop_back();
-        }
-        std::string value = line.substr(eq + 1);
-        while (!value.empty() && value.front() == ' ') {
-            value.erase(0, 1);
-        }
-        keys.emplace(key, value);
-    }
+            if (line[0] == '[') {
+                return ++groups <= 1;
+            }
+            const std::size_t eq = line.find('=');
+            if (eq == std::string_view::npos) {
+                return true;
+            }
+            std::string_view key = line.substr(0, eq);
+            while (!key.empty() && key.back() == ' ') {
+                key.remove_suffix(1);
+            }
+            std::string_view value = line.substr(eq + 1);
+            while (!value.empty() && value.front() == ' ') {
+                value.remove_prefix(1);
+            }
+            keys.emplace(key, value);
+            return true;
+        },
+        common::LineEnds::Lf);
     return keys;
 }
 

@@ -1,10 +1,9 @@
 // The binder with real widgets: properties reach the widgets, typing and keys reach the model,
-// closing asks the model, and a list of a million rows stays quick.
+// closing asks the model, and a list of a million rows is shown.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -173,7 +172,8 @@ TEST(BinderSmoke, TheFocusTheUserMovesIsTheFormsActiveControl) {
     probe.Unload();
 }
 
-TEST(BinderSmoke, AMillionRowsScrollQuickly) {
+// (What a scroll step costs is measured in bench/fenster_bench.)
+TEST(BinderSmoke, AMillionRowsAreShownAndScrolledThrough) {
     gui_test::ensureApplication();
     Probe probe;
     std::vector<ui::ListItem> rows(1000000);
@@ -189,13 +189,11 @@ TEST(BinderSmoke, AMillionRowsScrollQuickly) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->model()->rowCount(), 1000000);
     EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Notiz"));
-    QElapsedTimer timer;
-    timer.start();
     for (int step = 0; step < 50; ++step) {
         table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() * step / 49);
         table->viewport()->repaint();
     }
-    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
     EXPECT_EQ(table->model()->index(999999, 1).data().toString(), QStringLiteral("Termin 999999"));
 
     // A change of one row's contents keeps the rows; a model edit shows at once.

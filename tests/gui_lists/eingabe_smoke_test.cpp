@@ -18,7 +18,7 @@
 #include "platform/fake/fake_services.h"
 #include "platform/qt/qt_event_pump.h"
 #include "tests/gui/qt_test_app.h"
-#include "tests/mainwindow/seitenbau_zaehler.h"
+#include "tests/mainwindow/counting_page_builder.h"
 #include "tests/support/temp_dir.h"
 #include "ui/qt/form_binder.h"
 #include "zudevav/mainwindow/qt/zudevav_programm.h"
@@ -38,7 +38,7 @@ struct Fenster {
     }
     testing_support::TempDir tmp;
     platform::fake::FakeServices fake{tmp.path(), "2025-05-02T09:05:07"};
-    fenster_test::SeitenbauZaehler seiten;
+    fenster_test::CountingPageBuilder seiten;
     zudevav::Zudevav w{fake.services, nullptr, &seiten};
 };
 
@@ -109,7 +109,7 @@ TEST(ListenGui, CostOfLettingInputThrough) {
     platform::Services sys{fs.clock,       fs.settings, fs.dialogs,      fs.clipboard,           fs.shell,
                            pumpe,          fs.folders,  fs.shortcuts,    fs.instances,           fs.tray,
                            fs.systemClock, nullptr,     fs.dataFolder(), fs.services.programFile};
-    fenster_test::SeitenbauZaehler seiten;
+    fenster_test::CountingPageBuilder seiten;
     zudevav::Zudevav w(sys, nullptr, &seiten);
     ui::qt::FormBinder binder(w);
     binder.run([&] { w.Show(); });

@@ -19,7 +19,7 @@
 #include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
 #include "tests/gui/qt_test_app.h"
-#include "tests/mainwindow/seitenbau_zaehler.h"
+#include "tests/mainwindow/counting_page_builder.h"
 #include "tests/support/temp_dir.h"
 #include "ui/qt/conversions.h"
 #include "ui/qt/form_binder.h"
@@ -80,7 +80,7 @@ struct Fenster {
     Anwendung anwendung;
     testing_support::TempDir tmp;
     platform::fake::FakeServices fake{tmp.path(), "2026-12-13T09:05:07"};
-    fenster_test::SeitenbauZaehler seiten;
+    fenster_test::CountingPageBuilder seiten;
     zudevav::Zudevav w{fake.services, nullptr, &seiten};
     ui::qt::FormBinder binder{w};
 };

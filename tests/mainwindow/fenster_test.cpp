@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "platform/fake/fake_services.h"
-#include "tests/mainwindow/seitenbau_zaehler.h"
+#include "tests/mainwindow/counting_page_builder.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/mainwindow/zudevav.h"
 
@@ -16,7 +16,7 @@ using platform::Answer;
 struct Fenster : ::testing::Test {
     testing_support::TempDir tmp;
     platform::fake::FakeServices fake{tmp.path(), "2025-05-02T09:05:07"};
-    fenster_test::SeitenbauZaehler seiten;
+    fenster_test::CountingPageBuilder seiten;
     zudevav::Zudevav w{fake.services, nullptr, &seiten};
 
     void SetUp() override { w.Show(); }

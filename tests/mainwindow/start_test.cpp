@@ -8,7 +8,7 @@
 #include "common/cp1252.h"
 #include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
-#include "tests/mainwindow/seitenbau_zaehler.h"
+#include "tests/mainwindow/counting_page_builder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/calendar/feiertage.h"
@@ -112,15 +112,15 @@ TEST_F(Start, TheWindowFollowsTheRebuildRuleAtStartUp) {
     testing_support::writeBytes(seite, "<html><title>Kalender</title></html>");
     fake.settings.save("Almarek", "Optionen", "Geändert", "2025-05-02");
     fs::last_write_time(termine, fs::last_write_time(seite) + std::chrono::seconds(10));
-    fenster_test::SeitenbauZaehler seiten;
+    fenster_test::CountingPageBuilder seiten;
     zudevav::Zudevav first{fake.services, nullptr, &seiten};
     first.Show();
-    EXPECT_EQ(seiten.kalenderGebaut, 0);
+    EXPECT_EQ(seiten.calendarsBuilt, 0);
 
     zudevav::Zudevav again{fake.services, nullptr, &seiten};
     fs::last_write_time(termine, fs::last_write_time(seite) + std::chrono::seconds(11));
     again.Show();
-    EXPECT_EQ(seiten.kalenderGebaut, 1);
+    EXPECT_EQ(seiten.calendarsBuilt, 1);
 }
 
 TEST_F(Start, ClosingTheWindowUnloadsTheProgramsOtherWindows) {
@@ -157,7 +157,7 @@ TEST_F(Start, AHolidayPageLeftFromAnEarlierRunIsWrittenAgain) {
     testing_support::writeBytes(fake.dataFolder() / "feiertage.txt",
                                 common::cp1252::encode(zudevav::FeiertageText(zudevav::FeiertageBerechnen(2031))));
     fs::last_write_time(fake.dataFolder() / "feiertage.txt", seite + std::chrono::seconds(1));
-    fenster_test::SeitenbauZaehler seiten;  // no calendar build, which would write this year's holidays
+    fenster_test::CountingPageBuilder seiten;  // no calendar build, which would write this year's holidays
     zudevav::Zudevav fenster{fake.services, nullptr, &seiten};
     fenster.Show();
     EXPECT_NE(testing_support::readBytes(fake.dataFolder() / "feiertage.htm").find("<title>Feiertage 2031</title>"),

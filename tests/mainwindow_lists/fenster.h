@@ -9,7 +9,7 @@
 #include "common/cp1252.h"
 #include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
-#include "tests/mainwindow/seitenbau_zaehler.h"
+#include "tests/mainwindow/counting_page_builder.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/mainwindow/zudevav.h"
 
@@ -53,7 +53,7 @@ class Fenster {
 
     testing_support::TempDir tmp;
     platform::fake::FakeServices fake;
-    fenster_test::SeitenbauZaehler seiten;
+    fenster_test::CountingPageBuilder seiten;
     std::unique_ptr<zudevav::Zudevav> w;
 };
 

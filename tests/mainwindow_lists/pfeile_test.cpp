@@ -21,7 +21,7 @@ TEST(Pfeile, OverTheCalendarTheyStepThePeriodAndRebuildWhenTheYearChanges) {
     Fenster f("2025-12-30T09:05", kDatei);
     auto& w = *f.w;
     ASSERT_TRUE(w.brwWebZudevav.visible);
-    const int gebaut = f.seiten.kalenderGebaut;
+    const int gebaut = f.seiten.calendarsBuilt;
     struct Schritt {
         int richtung;
         const char* text1;
@@ -39,7 +39,7 @@ TEST(Pfeile, OverTheCalendarTheyStepThePeriodAndRebuildWhenTheYearChanges) {
         }
         erwartet += s.neuGebaut;
         EXPECT_EQ(w.Text1.text(), s.text1);
-        EXPECT_EQ(f.seiten.kalenderGebaut, erwartet) << s.text1;
+        EXPECT_EQ(f.seiten.calendarsBuilt, erwartet) << s.text1;
         EXPECT_EQ(w.brwWebZudevav.LocationURL(), kalender(f, s.anker));
     }
     EXPECT_FALSE(w.ListView2.visible);
@@ -50,10 +50,10 @@ TEST(Pfeile, MonthPagesAreRebuiltOnEveryStepAndNoChoiceMeansTheYear) {
     auto& w = *f.w;
     f.fake.settings.save("Almarek", "Optionen", "KalenderJahr1_Monat2", "2");
     w.PMonat_Click();
-    const int gebaut = f.seiten.kalenderGebaut;
+    const int gebaut = f.seiten.calendarsBuilt;
     w.PfeilrunterB.click();
     EXPECT_EQ(w.Text1.text(), "2025-02-28");
-    EXPECT_EQ(f.seiten.kalenderGebaut, gebaut + 1);
+    EXPECT_EQ(f.seiten.calendarsBuilt, gebaut + 1);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), kalender(f, 59));
 
     for (ui::Label* l : {&w.PJahr, &w.PMonat, &w.PTag, &w.PWoche}) {
@@ -98,14 +98,14 @@ TEST(Pfeile, TheMonthBoxShowsTheChosenMonthOrTheYear) {
     ASSERT_EQ(w.Combo4.ListCount(), 13);
     EXPECT_EQ(w.Combo4.List(0), "Jahr");
     EXPECT_EQ(w.Combo4.List(3), "März");
-    const int gebaut = f.seiten.kalenderGebaut;
+    const int gebaut = f.seiten.calendarsBuilt;
     w.Combo4.setListIndex(3);
     EXPECT_EQ(w.Text1.text(), "2025-03-02");
-    EXPECT_EQ(f.seiten.kalenderGebaut, gebaut + 1);
+    EXPECT_EQ(f.seiten.calendarsBuilt, gebaut + 1);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), kalender(f, 61));
     w.Combo4.setListIndex(0);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), kalender(f, 122));
-    EXPECT_EQ(f.seiten.kalenderGebaut, gebaut + 2);
+    EXPECT_EQ(f.seiten.calendarsBuilt, gebaut + 2);
 }
 
 }  // namespace

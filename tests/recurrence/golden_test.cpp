@@ -1,12 +1,13 @@
-// Long series against stored output under tests/data/recurrence/. After an intended change of the
-// output, rewrite the files with ZINDOR_REGENERATE_GOLDEN=1 and review the difference.
+// Long series against stored output under tests/data/recurrence/ (tests/support/golden.h says how
+// to rewrite them after an intended change).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/clock.h"
+#include "common/text_file.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 #include "zudevav/recurrence/timerplus.h"
 #include "zudevav/recurrence/wochen_rhythmus.h"
@@ -18,30 +19,18 @@ namespace rec = zudevav::recurrence;
 // Output as the command line prints it: one line per appointment, each ended by LF.
 std::string lfLines(const std::string& crlfText) {
     std::string out;
-    std::size_t pos = 0;
-    while (pos < crlfText.size()) {
-        std::size_t next = crlfText.find("\r\n", pos);
-        if (next == std::string::npos) {
-            next = crlfText.size();
-        }
-        if (next > pos) {
-            out.append(crlfText, pos, next - pos);
+    common::forEachLine(crlfText, [&](std::string_view line) {
+        if (!line.empty()) {
+            out.append(line);
             out.push_back('\n');
         }
-        pos = next + 2;
-    }
+        return true;
+    });
     return out;
 }
 
 void compareWithGolden(const std::string& name, const std::string& actual) {
-    const auto file = testing_support::dataFile("recurrence/" + name);
-    if (const char* regen = std::getenv("ZINDOR_REGENERATE_GOLDEN"); regen != nullptr && std::string(regen) == "1") {
-        testing_support::writeBytes(file, actual);
-        return;
-    }
-    const std::string expected = testing_support::readBytes(file);
-    ASSERT_FALSE(expected.empty()) << "missing " << file;
-    EXPECT_EQ(actual, expected) << name;
+    testing_support::ExpectGolden("recurrence/" + name, actual);
 }
 
 struct SeriesCase {

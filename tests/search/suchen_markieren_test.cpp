@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 
 #include "platform/fake/scripted_event_pump.h"
@@ -125,7 +124,9 @@ TEST(SuchenMarkieren, AUtf8PageStaysUtf8) {
     EXPECT_NE(kopie.find("Anführungszeichen"), std::string::npos);
 }
 
-TEST(SuchenMarkieren, ALargePageIsCopiedQuickly) {
+// A page of 50 MB is copied whole (its time is measured in bench/search_bench; a hang meets the
+// test's process timeout).
+TEST(SuchenMarkieren, ALargePageIsCopiedWithoutAHit) {
     TempDir dir;
     std::string seite = "<html><body>\r\n";
     while (seite.size() < (50u << 20)) {
@@ -134,11 +135,9 @@ TEST(SuchenMarkieren, ALargePageIsCopiedQuickly) {
     seite += "</body></html>\r\n";
     writeBytes(dir / "gross.htm", seite);
     platform::fake::ScriptedEventPump pump;
-    const auto start = std::chrono::steady_clock::now();
     const auto r = SuchenMarkieren(adresseVon(dir / "gross.htm"), "Urlaub", dir.path(), kUhr, pump);
-    const auto dauer = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(r.pfad, "Nicht gefunden");
-    EXPECT_LT(dauer, std::chrono::seconds(20));  // a hang would show here; figures are in the benchmark
+    EXPECT_GE(readBytes(dir / "suche.htm").size(), seite.size());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// Golden pages of the page tests under tests/data/<subsystem>/. The data folder's path inside a
-// page is replaced by "@ORDNER@/" so the files do not depend on the temporary folder.
-// Regenerate after an intended change:
-//   ZINDOR_REGENERATE_GOLDEN=1 ctest -R "calendar|search|help|web"
+// Golden files of the tests (generated pages, long recurrence series) under tests/data/<subsystem>/.
+// The data folder's path inside a page is replaced by "@ORDNER@/" so the files do not depend on
+// the temporary folder. Rewrite them after an intended change (every golden test writes its file
+// instead of comparing; the other tests run as always), then review the difference with git diff:
+//   ZINDOR_REGENERATE_GOLDEN=1 ctest --preset dev
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -26,11 +26,9 @@ namespace ui::qt {
 
 namespace {
 
-void setColors(QWidget* w, QPalette::ColorRole foreRole, ui::Color fore, ui::Color back, bool opaque) {
-    QPalette pal = w->palette();
-    pal.setColor(foreRole, toQColor(fore));
-    pal.setColor(QPalette::Window, toQColor(back));
-    w->setPalette(pal);
+// A label's, frame's or check box's colours; an opaque one paints its background.
+void setWindowColors(QWidget* w, ui::Color fore, ui::Color back, bool opaque) {
+    setColors(w, fore, back, QPalette::WindowText, QPalette::Window);
     w->setAutoFillBackground(opaque);
 }
 
@@ -66,7 +64,7 @@ class LabelAdapter final : public Adapter {
             fore_ = label_.foreColor;
             back_ = label_.backColor;
             style_ = label_.backStyle;
-            setColors(w_, QPalette::WindowText, fore_, back_, style_ == ui::BackStyle::Opaque);
+            setWindowColors(w_, fore_, back_, style_ == ui::BackStyle::Opaque);
         }
         if (first || !(label_.font == font_)) {
             font_ = label_.font;
@@ -205,7 +203,7 @@ class FrameAdapter final : public Adapter {
             synced_ = true;
             back_ = frame_.backColor;
             border_ = frame_.border;
-            setColors(w_, QPalette::WindowText, frame_.foreColor, back_, true);
+            setWindowColors(w_, frame_.foreColor, back_, true);
             w_->setFrameStyle(border_ ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         }
     }
@@ -343,7 +341,7 @@ class CheckBoxAdapter final : public Adapter {
             QSignalBlocker block(w_);
             w_->setCheckState(state);
         }
-        setColors(w_, QPalette::WindowText, box_.foreColor, box_.backColor, true);
+        setWindowColors(w_, box_.foreColor, box_.backColor, true);
         w_->setFont(toQFont(box_.font));
     }
 

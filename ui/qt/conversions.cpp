@@ -2,12 +2,20 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 namespace ui::qt {
 
 QColor toQColor(ui::Color c) {
     const ui::Color v = ui::resolveColor(c);
     return QColor(ui::redOf(v), ui::greenOf(v), ui::blueOf(v));
+}
+
+void setColors(QWidget* w, ui::Color fore, ui::Color back, QPalette::ColorRole foreRole, QPalette::ColorRole backRole) {
+    QPalette pal = w->palette();
+    pal.setColor(foreRole, toQColor(fore));
+    pal.setColor(backRole, toQColor(back));
+    w->setPalette(pal);
 }
 
 QFont toQFont(const ui::Font& f) {

@@ -3,6 +3,7 @@
 // key codes and the shift state.
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <string>
 
@@ -29,6 +30,11 @@ inline QString qs(const std::string& s) {
 
 QColor toQColor(ui::Color c);
 QFont toQFont(const ui::Font& f);
+
+// The widget's text and background colours, in the palette roles it paints them with (text
+// boxes and lists: Text and Base; labels and frames: WindowText and Window).
+void setColors(QWidget* w, ui::Color fore, ui::Color back, QPalette::ColorRole foreRole = QPalette::Text,
+               QPalette::ColorRole backRole = QPalette::Base);
 
 // The system's key code of a Qt key (0 when it has none) and the shift state (Shift 1, Ctrl 2, Alt 4).
 int keyCodeOf(const QKeyEvent& event);

@@ -18,13 +18,6 @@ namespace ui::qt {
 
 namespace {
 
-void applyListColors(QWidget* w, ui::Color fore, ui::Color back) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Text, toQColor(fore));
-    pal.setColor(QPalette::Base, toQColor(back));
-    w->setPalette(pal);
-}
-
 class ListViewAdapter final : public Adapter {
   public:
     ListViewAdapter(FormBinder& b, ui::ListView& l, QWidget* parent)
@@ -141,7 +134,7 @@ class ListViewAdapter final : public Adapter {
             fore_ = list_.foreColor;
             back_ = list_.backColor;
             font_ = list_.font;
-            applyListColors(w_, fore_, back_);
+            setColors(w_, fore_, back_);
             w_->setFont(toQFont(font_));
             w_->verticalHeader()->setDefaultSectionSize(w_->fontMetrics().height() + 4);
         }
@@ -252,9 +245,9 @@ class ComboAdapter final : public Adapter {
             fore_ = combo_.foreColor;
             back_ = combo_.backColor;
             w_->setFont(toQFont(font_));
-            applyListColors(w_, fore_, back_);
+            setColors(w_, fore_, back_);
             if (w_->lineEdit() != nullptr) {
-                applyListColors(w_->lineEdit(), fore_, back_);
+                setColors(w_->lineEdit(), fore_, back_);
             }
         }
         applying_ = false;
@@ -325,7 +318,7 @@ class ListBoxAdapter final : public Adapter {
             fore_ = list_.foreColor;
             back_ = list_.backColor;
             w_->setFont(toQFont(font_));
-            applyListColors(w_, fore_, back_);
+            setColors(w_, fore_, back_);
         }
         synced_ = true;
     }

@@ -36,13 +36,6 @@ int toModelPosition(const QString& text, int units) {
     return chars;
 }
 
-void applyColors(QWidget* w, ui::Color fore, ui::Color back) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Text, toQColor(fore));
-    pal.setColor(QPalette::Base, toQColor(back));
-    w->setPalette(pal);
-}
-
 // The cursor and selection as the model counts them (characters); the widget's are mirrored
 // into the model as the user moves them, and the model's are applied to the widget only when
 // model code changed them since, so neither overwrites the other with a stale position.
@@ -105,7 +98,7 @@ class LineEditAdapter final : public Adapter {
         if (!synced_ || box_.foreColor != fore_ || box_.backColor != back_) {
             fore_ = box_.foreColor;
             back_ = box_.backColor;
-            applyColors(w_, fore_, back_);
+            setColors(w_, fore_, back_);
         }
         if (!synced_ || !(box_.font == font_)) {
             font_ = box_.font;
@@ -270,7 +263,7 @@ class MultiLineAdapter final : public TextEditAdapter {
             back_ = box_.backColor;
             fore_ = box_.foreColor;
             font_ = box_.font;
-            applyColors(w_, fore_, back_);
+            setColors(w_, fore_, back_);
             w_->setFont(toQFont(font_));
         }
         if (!synced_ || box_.locked != locked_) {
@@ -316,7 +309,7 @@ class RichTextAdapter final : public TextEditAdapter {
         if (!synced_ || box_.backColor != back_ || !(box_.font == font_)) {
             back_ = box_.backColor;
             font_ = box_.font;
-            applyColors(w_, box_.foreColor, back_);
+            setColors(w_, box_.foreColor, back_);
             w_->setFont(toQFont(font_));
         }
         if (!synced_ || box_.locked != locked_) {

@@ -110,8 +110,8 @@ class RecordRows final : public PeriodRows {
 
 }  // namespace
 
-PeriodSelection ZeitraumAuswaehlen(PeriodRows& rows, std::string_view text1, Period period,
-                                   const std::function<bool()>& every100) {
+PeriodSelection selectPeriodRows(PeriodRows& rows, std::string_view text1, Period period,
+                                 const std::function<bool()>& every100) {
     PeriodSelection result;
     PeriodMatcher matcher(text1, period);
     const auto chosen = common::parseDate(text1);
@@ -154,7 +154,7 @@ PeriodSelection ZeitraumAuswaehlen(PeriodRows& rows, std::string_view text1, Per
 PeriodFilterResult ZeitraumFiltern(std::vector<common::AppointmentRecord>& all, std::string_view text1, Period period,
                                    const std::function<bool()>& every100) {
     RecordRows rows(all);
-    PeriodSelection selection = ZeitraumAuswaehlen(rows, text1, period, every100);
+    PeriodSelection selection = selectPeriodRows(rows, text1, period, every100);
     PeriodFilterResult result;
     result.cancelled = selection.cancelled;
     result.rows.reserve(selection.picks.size());

@@ -60,8 +60,8 @@ struct PeriodSelection {
 // moved, and only into the year of a valid text1, so a timer text ("Mo") in the date field or a
 // row without a date never turns a row's date into something that is no date.
 // every100 is called every 100 rows; returning false stops (the rows found so far stay).
-PeriodSelection ZeitraumAuswaehlen(PeriodRows& rows, std::string_view text1, Period period,
-                                   const std::function<bool()>& every100 = {});
+PeriodSelection selectPeriodRows(PeriodRows& rows, std::string_view text1, Period period,
+                                 const std::function<bool()>& every100 = {});
 
 struct PeriodFilterResult {
     std::vector<common::AppointmentRecord> rows;
@@ -69,7 +69,7 @@ struct PeriodFilterResult {
 };
 
 // Fills the period list from all rows. A yearly row (note with "*" at its first or second
-// character) first gets the year of text1 in the list of all rows itself (see ZeitraumAuswaehlen);
+// character) first gets the year of text1 in the list of all rows itself (see selectPeriodRows);
 // a row is copied when its date has text1's key, or when its date cell holds text1's weekday
 // abbreviation (weekly timers).
 // A copied yearly row whose read date is valid gets the years since then in cell 6.

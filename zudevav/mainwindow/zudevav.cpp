@@ -16,22 +16,13 @@ void menuSchrift(ui::Label& l) {
     l.backStyle = ui::BackStyle::Transparent;
 }
 
-void bild(ui::Image& plain, ui::Image& twin, std::string_view picture, std::string toolTip = {}) {
-    plain.picture = std::string(picture);
-    plain.stretch = true;
-    twin.picture = bilder::hell(picture);
-    twin.stretch = true;
-    twin.visible = false;
-    twin.toolTipText = std::move(toolTip);
-}
-
 }  // namespace
 
-Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug, Seitenbau* seitenbau)
+Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug, PageBuilder* pages)
     : ui::Form("Zudevav"),
       sys_(sys),
       bildWerkzeug_(bildWerkzeug),
-      seitenbau_(seitenbau != nullptr ? *seitenbau : dateiSeitenbau_) {
+      pageBuilder_(pages != nullptr ? *pages : filePageBuilder_) {
     Aufbauen();
     Verbinden();
     ListenUndEingabeVerbinden();
@@ -53,6 +44,30 @@ std::array<ui::Image*, 6> Zudevav::browserBilder() {
 
 std::array<ui::Image*, 6> Zudevav::browserZwillinge() {
     return {&Image1b, &Image2b, &Image3b, &Image4b, &Image5b, &Image6b};
+}
+
+std::array<Zudevav::PictureButton, 17> Zudevav::pictureButtons() {
+    // plain image, twin, picture, tool tip of the twin, tool tip of the plain image
+    return {{
+        {&Image1, &Image1b, "zurueck.svg", "rückwärts F1", ""},
+        {&Image2, &Image2b, "vorwaerts.svg", "vorwärts F2", ""},
+        {&Image3, &Image3b, "abbrechen.svg", "Abbrechen F3", ""},
+        {&Image4, &Image4b, "neu_laden.svg", "neu einlesen F4", ""},
+        {&Image5, &Image5b, "startseite.svg", "Startseite F5", ""},
+        {&Image6, &Image6b, "suche_online.svg", "online suchen F6", ""},
+        {&Image8, &Image8b, "adressleiste.svg", "Adressleiste. Besuchte Seiten. Ein-/ausblenden F7",
+         "Adressleiste. Besuchte Seiten. Ein-/ausblenden F7"},
+        {&Image10, &Image10b, "beenden.svg", "Beenden", ""},
+        {&MFrame4Aus, &MFrame4AusB, "ausblenden.svg", "Ausblenden", ""},
+        {&Pfeilrauf, &PfeilraufB, "pfeil_hoch.svg", "zurück", ""},
+        {&Pfeilrunter, &PfeilrunterB, "pfeil_runter.svg", "vor", ""},
+        {&ImageE1, &ImageE1b, "stepper_zurueck.svg", "Rückwärts -1, 10, 100 oder 1000", ""},
+        {&ImageE2, &ImageE2b, "stepper_vor.svg", "Vorwärts +1, 10, 100 oder 1000", ""},
+        {&ImageEUhr, &ImageEUhrB, "stepper_zurueck.svg", "Rückwärts -1 oder 10", ""},
+        {&ImageEUhr2, &ImageEUhr2B, "stepper_vor.svg", "Vorwärts +1 oder 10", ""},
+        {&speichern1, &speichern1b, "speichern.svg", "", ""},
+        {&Frame3Aus, &Frame3AusB, "ausblenden.svg", "Ausblenden", "Eingabeleiste ausblenden"},
+    }};
 }
 
 std::string Zudevav::Folder_Zindor() const {
@@ -135,18 +150,56 @@ void Zudevav::Aufbauen() {
     MSuchen.setContainer(FrameSuchen);
     MTextSuchen.setContainer(FrameSuchen);
 
+    // The picture buttons (their twins shown under the pointer carry click and tool tip) and the
+    // single pictures.
+    for (const PictureButton& k : pictureButtons()) {
+        k.plain->picture = std::string(k.picture);
+        k.plain->stretch = true;
+        k.plain->toolTipText = k.plainTip;
+        k.twin->picture = bilder::hell(k.picture);
+        k.twin->stretch = true;
+        k.twin->visible = false;
+        k.twin->toolTipText = k.twinTip;
+    }
+    struct Bild {
+        ui::Image* image;
+        const char* bild;
+        const char* tipp;
+        bool sichtbar;
+    };
+    const char* const schlossTipp = "Zugang zum Internet öffnen (grün), sperren (rot)";
+    for (const Bild& b : {
+             Bild{&Frame1Hintergrund, "leiste.svg", "Zudevav-Menü /  re. Maustaste Menü", true},
+             Bild{&Image9, "verbindung_laedt.svg", "Internetübertragung", false},
+             Bild{&Image9b, "verbindung_aus.svg", "Keine Internetübertragung. Ausgeschaltet?", true},
+             Bild{&Image9c, "verbindung_ruhe.svg", "Keine Internetübertragung", false},
+             Bild{&ImageSchloss, "schloss_zu.svg", schlossTipp, true},
+             Bild{&ImageSchlossB, "schloss_offen.svg", schlossTipp, false},
+             Bild{&LogoDatum, "logo_kalender.svg", "", true},
+             Bild{&iconGefunden, "zeile_schnitt.svg", "", false},
+             Bild{&ImageRefresh, "neu_laden.svg", "neu einlesen (Refresh) Alt + E", false},
+             Bild{&U4, "menu_aus.svg", "Menü ausblenden F11", true},
+             Bild{&U4b, "menu_ein.svg", "Menü einblenden F11", false},
+             Bild{&FBild, "hauptmenu.svg", "Haupt-Menü / Datei-Ordner", true},
+             Bild{&Hilfegrund, "menu_hintergrund.svg", "", true},
+             Bild{&Bild1, "bild_heute.svg", "", false},
+             Bild{&Bild2, "bild_alle.svg", "", false},
+             Bild{&ImageLED, "lampe.svg", "Hinweis: Inhalt wurde nach dem letzten Speichern geändert. ", false},
+             Bild{&UndoE, "rueckgaengig.svg", "Rückgängig machen (undo 1x)", false},
+             Bild{&RedoE, "wiederherstellen.svg", "Wiederherstellen (redo)", false},
+             Bild{&EBearbeiten, "bearbeiten.svg", "Datum, Uhrzeit und Notiz vorhanden?", true},
+             Bild{&EVorschau, "vorschau.svg", "Umschalten zur Fensteransicht.", true},
+             Bild{&Schere, "schere.svg", "markierte Zeilen ausschneiden", false},
+             Bild{&allesausschneiden, "alles_ausschneiden.svg",
+                  "Alles ausschneiden und in die Zwischenablage kopieren.", false},
+         }) {
+        b.image->picture = b.bild;
+        b.image->stretch = true;
+        b.image->toolTipText = b.tipp;
+        b.image->visible = b.sichtbar;
+    }
+
     // Top bar and browser bar.
-    Frame1Hintergrund.picture = "leiste.svg";
-    Frame1Hintergrund.stretch = true;
-    Frame1Hintergrund.toolTipText = "Zudevav-Menü /  re. Maustaste Menü";
-    bild(Image1, Image1b, "zurueck.svg", "rückwärts F1");
-    bild(Image2, Image2b, "vorwaerts.svg", "vorwärts F2");
-    bild(Image3, Image3b, "abbrechen.svg", "Abbrechen F3");
-    bild(Image4, Image4b, "neu_laden.svg", "neu einlesen F4");
-    bild(Image5, Image5b, "startseite.svg", "Startseite F5");
-    bild(Image6, Image6b, "suche_online.svg", "online suchen F6");
-    bild(Image8, Image8b, "adressleiste.svg", "Adressleiste. Besuchte Seiten. Ein-/ausblenden F7");
-    Image8.toolTipText = Image8b.toolTipText;
     const char* texte[] = {"zurück", "vor", "Stopp", "neu", "Start", "Suche"};
     for (int i = 1; i <= 6; ++i) {
         ui::Label& l = BText(i);
@@ -158,27 +211,7 @@ void Zudevav::Aufbauen() {
         l.font.size = 7.5;
         l.font.bold = true;
     }
-    Image9.picture = "verbindung_laedt.svg";
-    Image9.stretch = true;
-    Image9.toolTipText = "Internetübertragung";
-    Image9b.picture = "verbindung_aus.svg";
-    Image9b.stretch = true;
-    Image9b.toolTipText = "Keine Internetübertragung. Ausgeschaltet?";
-    Image9c.picture = "verbindung_ruhe.svg";
-    Image9c.stretch = true;
-    Image9c.toolTipText = "Keine Internetübertragung";
-    Image9.visible = false;
-    Image9c.visible = false;
-    ImageSchloss.picture = "schloss_zu.svg";
-    ImageSchloss.stretch = true;
-    ImageSchloss.toolTipText = "Zugang zum Internet öffnen (grün), sperren (rot)";
-    ImageSchlossB.picture = "schloss_offen.svg";
-    ImageSchlossB.stretch = true;
-    ImageSchlossB.toolTipText = ImageSchloss.toolTipText;
-    ImageSchlossB.visible = false;
 
-    LogoDatum.picture = "logo_kalender.svg";
-    LogoDatum.stretch = true;
     for (ui::Label* l : {&Pfad, &PfadB, &Datum, &DatumB}) {
         l->backStyle = ui::BackStyle::Transparent;
         l->font.name = "Arial";
@@ -189,13 +222,6 @@ void Zudevav::Aufbauen() {
     Datum.foreColor = ui::kWhite;
     PfadB.foreColor = ui::kBlack;
     DatumB.foreColor = ui::kBlack;
-    iconGefunden.picture = "zeile_schnitt.svg";
-    iconGefunden.stretch = true;
-    iconGefunden.visible = false;
-    ImageRefresh.picture = "neu_laden.svg";
-    ImageRefresh.stretch = true;
-    ImageRefresh.toolTipText = "neu einlesen (Refresh) Alt + E";
-    ImageRefresh.visible = false;
 
     DatumZudevav.font.name = "Arial";
     DatumZudevav.font.size = 14;
@@ -229,17 +255,6 @@ void Zudevav::Aufbauen() {
         k.label->foreColor = ui::kButtonFace;
         k.label->alignment = ui::Alignment::Center;
     }
-    U4.picture = "menu_aus.svg";
-    U4.stretch = true;
-    U4.toolTipText = "Menü ausblenden F11";
-    U4b.picture = "menu_ein.svg";
-    U4b.stretch = true;
-    U4b.toolTipText = "Menü einblenden F11";
-    U4b.visible = false;
-    FBild.picture = "hauptmenu.svg";
-    FBild.stretch = true;
-    FBild.toolTipText = "Haupt-Menü / Datei-Ordner";
-    bild(Image10, Image10b, "beenden.svg", "Beenden");
     cboAddress.font.name = "Arial";
     cboAddress.font.size = 12;
     cboAddress.font.bold = true;
@@ -247,8 +262,6 @@ void Zudevav::Aufbauen() {
     cboAddress.visible = false;
 
     // Side menu.
-    Hilfegrund.picture = "menu_hintergrund.svg";
-    Hilfegrund.stretch = true;
     struct Eintrag {
         const char* caption;
         const char* tip;
@@ -283,9 +296,6 @@ void Zudevav::Aufbauen() {
     VScroll1.min = 0;
     VScroll1.max = 0;
     VScroll1.visible = false;
-    bild(MFrame4Aus, MFrame4AusB, "ausblenden.svg", "Ausblenden");
-    bild(Pfeilrauf, PfeilraufB, "pfeil_hoch.svg", "zurück");
-    bild(Pfeilrunter, PfeilrunterB, "pfeil_runter.svg", "vor");
     for (ui::Label* l : {&PJahr, &PMonat, &PTag, &PWoche}) {
         menuSchrift(*l);
         l->foreColor = kPeriodeBlau;
@@ -299,12 +309,6 @@ void Zudevav::Aufbauen() {
     Combo4.style = ui::ComboStyle::DropDownList;
 
     // List pane.
-    Bild1.picture = "bild_heute.svg";
-    Bild1.stretch = true;
-    Bild1.visible = false;
-    Bild2.picture = "bild_alle.svg";
-    Bild2.stretch = true;
-    Bild2.visible = false;
     for (ui::Label* l : {&Heute, &HeuteB}) {
         l->font.name = "Arial";
         l->font.size = 18;
@@ -344,13 +348,6 @@ void Zudevav::Aufbauen() {
         t->backColor = ui::kInfoBackground;
         t->foreColor = kTextfeldFarbe;
     }
-    bild(ImageE1, ImageE1b, "stepper_zurueck.svg", "Rückwärts -1, 10, 100 oder 1000");
-    bild(ImageE2, ImageE2b, "stepper_vor.svg", "Vorwärts +1, 10, 100 oder 1000");
-    bild(ImageEUhr, ImageEUhrB, "stepper_zurueck.svg", "Rückwärts -1 oder 10");
-    bild(ImageEUhr2, ImageEUhr2B, "stepper_vor.svg", "Vorwärts +1 oder 10");
-    bild(speichern1, speichern1b, "speichern.svg");
-    bild(Frame3Aus, Frame3AusB, "ausblenden.svg", "Ausblenden");
-    Frame3Aus.toolTipText = "Eingabeleiste ausblenden";
     struct Marke {
         ui::Label* label;
         const char* caption;
@@ -381,18 +378,6 @@ void Zudevav::Aufbauen() {
     Speicherpfad.backStyle = ui::BackStyle::Transparent;
     Speicherpfad.foreColor = ui::kWhite;
     Speicherpfad.font.size = 8;
-    ImageLED.picture = "lampe.svg";
-    ImageLED.stretch = true;
-    ImageLED.toolTipText = "Hinweis: Inhalt wurde nach dem letzten Speichern geändert. ";
-    ImageLED.visible = false;
-    UndoE.picture = "rueckgaengig.svg";
-    UndoE.stretch = true;
-    UndoE.toolTipText = "Rückgängig machen (undo 1x)";
-    UndoE.visible = false;
-    RedoE.picture = "wiederherstellen.svg";
-    RedoE.stretch = true;
-    RedoE.toolTipText = "Wiederherstellen (redo)";
-    RedoE.visible = false;
     MSuchen.caption = "Suchen";
     MSuchen.toolTipText = "Zeichen eingeben";
     MSuchen.foreColor = ui::kYellow;
@@ -412,20 +397,6 @@ void Zudevav::Aufbauen() {
     Combo2.toolTipText = "Uhr";
     Combo3.toolTipText = "Notiz Beispiele auswählen";
     Combo3.list.setSorted(true);
-    EBearbeiten.picture = "bearbeiten.svg";
-    EBearbeiten.stretch = true;
-    EBearbeiten.toolTipText = "Datum, Uhrzeit und Notiz vorhanden?";
-    EVorschau.picture = "vorschau.svg";
-    EVorschau.stretch = true;
-    EVorschau.toolTipText = "Umschalten zur Fensteransicht.";
-    Schere.picture = "schere.svg";
-    Schere.stretch = true;
-    Schere.toolTipText = "markierte Zeilen ausschneiden";
-    Schere.visible = false;
-    allesausschneiden.picture = "alles_ausschneiden.svg";
-    allesausschneiden.stretch = true;
-    allesausschneiden.toolTipText = "Alles ausschneiden und in die Zwischenablage kopieren.";
-    allesausschneiden.visible = false;
 
     mnuMenuProgramm.caption = "Programm-Menü";
     mnuZudevav.caption = "Zudevav-Menü";

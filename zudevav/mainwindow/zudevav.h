@@ -4,7 +4,7 @@
 // pane with the viewer and both lists, the entry bar and the status labels. This part holds the
 // start-up (Form_Load), the "Kalender" view, the side-menu rule, menu on/off, the keys, the clock
 // tick, hover highlighting, the navigation guard and closing. The functions behind the menu
-// labels are called from MenuFunktionOeffnen and MenuFunktionSchliessen as their parts come.
+// labels are called from openMenuFunction and closeMenuFunction as their parts come.
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -19,7 +19,7 @@
 #include "zudevav/lists/period_view.h"
 #include "zudevav/mainwindow/eingabe_durchlass.h"
 #include "zudevav/mainwindow/list_rows.h"
-#include "zudevav/mainwindow/seitenbau.h"
+#include "zudevav/mainwindow/page_builder.h"
 #include "zudevav/mainwindow/uhr.h"
 
 namespace zudevav {
@@ -39,8 +39,8 @@ inline constexpr ui::Color kTextfeldFarbe = 0xC49388;             // the entry b
 class Zudevav : public ui::Form {
   public:
     // bildWerkzeug: the picture work of the calendar's background (none: the picture is used as
-    // it is); seitenbau: the pages the window writes (none: from the appointment file).
-    explicit Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug = nullptr, Seitenbau* seitenbau = nullptr);
+    // it is); pages: the pages the window writes (none: from the appointment file).
+    explicit Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug = nullptr, PageBuilder* pages = nullptr);
 
     // ---- public state of the window
     bool Abgebrochen = false;
@@ -287,8 +287,8 @@ class Zudevav : public ui::Form {
     void MenuLabel_Click(int index);
     // The function behind side-menu label index, opened (the label just turned yellow or green)
     // and closed again (a second click).
-    void MenuFunktionOeffnen(int index);
-    void MenuFunktionSchliessen(int index);
+    void openMenuFunction(int index);
+    void closeMenuFunction(int index);
     void PTag_Click();
     void PMonat_Click();
     void PJahr_Click();
@@ -314,9 +314,9 @@ class Zudevav : public ui::Form {
     void brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel);
     void Image8_Click();
     void PlayClip(int number);
-    // Builds kalender.htm for the date in Text1 (through the window's Seitenbau).
+    // Builds kalender.htm for the date in Text1 (through the window's PageBuilder).
     void KalenderErstellen();
-    // Writes hilfe.htm (through the window's Seitenbau).
+    // Writes hilfe.htm (through the window's PageBuilder).
     void HilfeSchreiben();
     // Whether the alarm program runs, and starting it.
     bool alarmprogrammLaeuft();
@@ -334,6 +334,15 @@ class Zudevav : public ui::Form {
     void TextknopfHervorheben(ui::Label& label);
     // The twin of a picture button, nullptr for other pictures.
     ui::Image* zwillingVon(ui::Image& plain);
+    // The picture buttons: the plain image, its twin, their picture and tool tips.
+    struct PictureButton {
+        ui::Image* plain;
+        ui::Image* twin;
+        std::string_view picture;
+        const char* twinTip;   // the twin carries the click and this tool tip
+        const char* plainTip;  // of the plain image
+    };
+    std::array<PictureButton, 17> pictureButtons();
 
     // The ten side-menu labels and their shadows, in menu order.
     std::array<ui::Label*, 10> menuLabels();
@@ -351,19 +360,19 @@ class Zudevav : public ui::Form {
     void abbruchMelden();
     void statusSchatten();
     void listeSpalten(ui::ListView& liste, const std::string& erste, const std::string& notiz);
-    int notizspaltenBreite(const ui::ListView& liste) const;
-    void notizspalteAnpassen(ui::ListView& liste);
+    int noteColumnWidth(const ui::ListView& liste) const;
+    void fitNoteColumn(ui::ListView& liste);
     // Icons, colours and the upcoming count of a list; false when Esc stopped it.
-    bool zeilenMarkieren(ui::ListView& liste, bool zeitraum);
-    MarkingResult zeilenMarkieren(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel);
+    bool markListRows(ui::ListView& liste, bool zeitraum);
+    MarkingResult markListRows(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel);
     // The placeholder row of an empty list, the path text and the birthday sound after marking.
-    bool markierungAbschliessen(ui::ListView& liste, const MarkingResult& m, bool zeitraum);
+    bool finishMarking(ui::ListView& liste, const MarkingResult& m, bool zeitraum);
     void DatumSchritt(int sign);
     void UhrSchritt(int sign);
     void Periodenpfeil(int sign);
     void beispiellisteUmschalten(ui::ComboBox& liste);
-    void beispiellisteOffenHalten(ui::ComboBox& liste);
-    void beispiellisteGeschlossen(ui::ComboBox& liste);
+    void keepExampleListOpen(ui::ComboBox& liste);
+    void exampleListClosed(ui::ComboBox& liste);
     void buchstabenFarben(ui::Color j, ui::Color m, ui::Color t);
 
     void Aufbauen();
@@ -378,15 +387,15 @@ class Zudevav : public ui::Form {
     // The pump of the long loops (lists, calendar): input at most every eingabeAbstandMs.
     EingabeDurchlass durchlass_{sys_.events, eingabeAbstandMs};
     BildWerkzeug* bildWerkzeug_;
-    DateiSeitenbau dateiSeitenbau_;
-    Seitenbau& seitenbau_;
+    FilePageBuilder filePageBuilder_;
+    PageBuilder& pageBuilder_;
     UhrGeometrie uhr_;
     int letzteUhrSekunde_ = -1;
     bool geladen_ = false;
     // A list operation runs (its loop lets input through; a key must not start another one).
     bool listenArbeit_ = false;
     // ListView2 holds the whole list (ListeUebernehmen): its note column takes half the width.
-    bool listeUebernommen_ = false;
+    bool periodListHoldsAll_ = false;
     std::string lesefehler_;
 };
 

@@ -150,8 +150,8 @@ void Zudevav::Anordnen() {
     const int listeOben = Linie.visible ? Linie.top + Linie.height : 0;
     ListView1.Move(0, listeOben, pw, std::max(0, ph - listeOben));
     ListView2.Move(0, listeOben, pw, std::max(0, ph - listeOben));
-    notizspalteAnpassen(ListView1);
-    notizspalteAnpassen(ListView2);
+    fitNoteColumn(ListView1);
+    fitNoteColumn(ListView2);
     Bild1.Move(0, 0, pw, Linie.top);
     Bild2.Move(0, 0, pw, Linie.top);
     Heute.Move(0, Linie.top * 2 / 3 - 250, pw, 500);

@@ -278,13 +278,13 @@ void Zudevav::beispiellisteUmschalten(ui::ComboBox& liste) {
     liste.droppedDown = true;
 }
 
-void Zudevav::beispiellisteOffenHalten(ui::ComboBox& liste) {
+void Zudevav::keepExampleListOpen(ui::ComboBox& liste) {
     // Choosing a marker keeps the list open (choosing closed it on screen already).
     liste.visible = true;
     liste.droppedDown = true;
 }
 
-void Zudevav::beispiellisteGeschlossen(ui::ComboBox& liste) {
+void Zudevav::exampleListClosed(ui::ComboBox& liste) {
     // Closed without a choice (a click outside it, Esc): the list box goes with its list.
     liste.visible = false;
 }
@@ -306,15 +306,15 @@ void Zudevav::Combo1_Click() {
     switch (wahl.kind) {
         case DateChoice::Kind::Yearly:
             jedesJahr_Click();
-            beispiellisteOffenHalten(Combo1);
+            keepExampleListOpen(Combo1);
             return;
         case DateChoice::Kind::PeriodStart:
             Zeitraum1_Click();
-            beispiellisteOffenHalten(Combo1);
+            keepExampleListOpen(Combo1);
             return;
         case DateChoice::Kind::PeriodEnd:
             Zeitraum2_Click();
-            beispiellisteOffenHalten(Combo1);
+            keepExampleListOpen(Combo1);
             return;
         case DateChoice::Kind::RecurrenceWindow:
             break;  // the recurrence window comes with its part

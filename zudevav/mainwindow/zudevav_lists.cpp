@@ -71,23 +71,23 @@ void Zudevav::statusSchatten() {
     HeuteB.caption = Heute.caption;
 }
 
-int Zudevav::notizspaltenBreite(const ui::ListView& liste) const {
-    if (&liste == &ListView2 && listeUebernommen_) {
+int Zudevav::noteColumnWidth(const ui::ListView& liste) const {
+    if (&liste == &ListView2 && periodListHoldsAll_) {
         return liste.width / 2 - 1000;
     }
     return std::max(2000, liste.width - 300 - 6100);
 }
 
-void Zudevav::notizspalteAnpassen(ui::ListView& liste) {
+void Zudevav::fitNoteColumn(ui::ListView& liste) {
     // The note column takes the width the list has now (after a change of the window's size).
     if (liste.columns().size() > common::AppointmentRecord::kNote) {
-        liste.setColumnWidth(common::AppointmentRecord::kNote, notizspaltenBreite(liste));
+        liste.setColumnWidth(common::AppointmentRecord::kNote, noteColumnWidth(liste));
     }
 }
 
 void Zudevav::listeSpalten(ui::ListView& liste, const std::string& erste, const std::string& notiz) {
     if (&liste == &ListView2) {
-        listeUebernommen_ = false;
+        periodListHoldsAll_ = false;
     }
     liste.clearColumns();
     liste.addColumn(erste, 2100);
@@ -95,7 +95,7 @@ void Zudevav::listeSpalten(ui::ListView& liste, const std::string& erste, const 
     liste.addColumn("Tag", 500);
     liste.addColumn("Q", 500);
     liste.addColumn("KW", 800);
-    liste.addColumn(notiz, notizspaltenBreite(liste));
+    liste.addColumn(notiz, noteColumnWidth(liste));
     liste.addColumn("*jedes Jahr", 1100);
     liste.addColumn("Rang", 0);
     liste.addColumn("", 0);
@@ -176,9 +176,9 @@ void Zudevav::TermineEinlesen(bool lesen) {
     // 8. The rows are marked before they go into the list: no handler that runs while input is
     // let through can reach them yet, so a long list is marked in two halves at once.
     if (!viewerSichtbar()) {
-        const MarkingResult markierung = zeilenMarkieren(eintraege, ListView1.foreColor, true);
+        const MarkingResult markierung = markListRows(eintraege, ListView1.foreColor, true);
         ListView1.setRows(std::move(eintraege));
-        if (!markierungAbschliessen(ListView1, markierung, false)) {
+        if (!finishMarking(ListView1, markierung, false)) {
             return;
         }
     } else {
@@ -189,7 +189,7 @@ void Zudevav::TermineEinlesen(bool lesen) {
     mousePointer = ui::kDefaultPointer;
 }
 
-bool Zudevav::zeilenMarkieren(ui::ListView& liste, bool zeitraum) {
+bool Zudevav::markListRows(ui::ListView& liste, bool zeitraum) {
     // A list on screen is marked 100 rows at a time: the input let through between two blocks may
     // change it (a sort, a cut), so each block is taken from the list as it is then.
     Abgebrochen = false;
@@ -207,17 +207,17 @@ bool Zudevav::zeilenMarkieren(ui::ListView& liste, bool zeitraum) {
         gesamt.upcoming += teil.upcoming;
         gesamt.birthdayToday = gesamt.birthdayToday || teil.birthdayToday;
     }
-    return markierungAbschliessen(liste, gesamt, zeitraum);
+    return finishMarking(liste, gesamt, zeitraum);
 }
 
-MarkingResult Zudevav::zeilenMarkieren(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel) {
+MarkingResult Zudevav::markListRows(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel) {
     // Abgebrochen tells whether Esc came during this run, not at some time before it.
     Abgebrochen = false;
     durchlass_.beginnen();
     return markRows(zeilen, sys_.clock.now(), Neueingabe, textfarbe, parallel, [this] { return eingabeDurchlassen(); });
 }
 
-bool Zudevav::markierungAbschliessen(ui::ListView& liste, const MarkingResult& m, bool zeitraum) {
+bool Zudevav::finishMarking(ui::ListView& liste, const MarkingResult& m, bool zeitraum) {
     if (!m.complete) {
         abbruchMelden();
         return false;
@@ -246,7 +246,7 @@ void Zudevav::ListeMarkieren() {
         return;
     }
     const Arbeit arbeit(listenArbeit_);
-    zeilenMarkieren(ListView1, false);
+    markListRows(ListView1, false);
 }
 
 void Zudevav::ZeitraumMarkieren() {
@@ -254,7 +254,7 @@ void Zudevav::ZeitraumMarkieren() {
         return;
     }
     const Arbeit arbeit(listenArbeit_);
-    if (!zeilenMarkieren(ListView2, true)) {
+    if (!markListRows(ListView2, true)) {
         return;
     }
     // The captions, for the date in Text1 seen from today.
@@ -302,7 +302,7 @@ void Zudevav::ZeitraumAnzeigen() {
         ListViewPeriodRows alle(ListView1);
         durchlass_.beginnen();
         const PeriodSelection auswahl =
-            ZeitraumAuswaehlen(alle, text1, *zeitraum, [this] { return eingabeDurchlassen(); });
+            selectPeriodRows(alle, text1, *zeitraum, [this] { return eingabeDurchlassen(); });
         kopien.reserve(auswahl.picks.size());
         for (const PeriodPick& pick : auswahl.picks) {
             if (pick.row >= ListView1.rowCount()) {
@@ -337,8 +337,8 @@ void Zudevav::ListeUebernehmen() {
     ListView2.addColumn("Tag", 500);
     ListView2.addColumn("Q", 500);
     ListView2.addColumn("KW", 800);
-    listeUebernommen_ = true;
-    ListView2.addColumn("Notiz (Liste sortieren und speichern)", notizspaltenBreite(ListView2));
+    periodListHoldsAll_ = true;
+    ListView2.addColumn("Notiz (Liste sortieren und speichern)", noteColumnWidth(ListView2));
     ListView2.addColumn("*jedes Jahr", 0);
     ListView2.addColumn("Rang", 0);
     ListView2.addColumn("", 0);

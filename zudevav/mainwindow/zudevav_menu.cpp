@@ -120,17 +120,17 @@ void Zudevav::MenuLabel_Click(int index) {
         LogoDatum.picture = MSymbol1(index + 1).picture;
         label.foreColor = (index == 0 || index == 2) ? kMenuGruen : kMenuGelb;
         Anordnen();
-        MenuFunktionOeffnen(index);
+        openMenuFunction(index);
         return;
     }
     AnsichtZuruecksetzen();
-    MenuFunktionSchliessen(index);
+    closeMenuFunction(index);
     brwWebZudevav.visible = true;
     brwWebZudevav.Navigate(Seitenadresse("hilfe.htm", kHilfeAnker[static_cast<std::size_t>(index)]));
     Anordnen();
 }
 
-void Zudevav::MenuFunktionOeffnen(int index) {
+void Zudevav::openMenuFunction(int index) {
     // Each function gets its case here as its part is built; until then the label only changes
     // colour and the page stays in view.
     switch (index) {
@@ -140,7 +140,7 @@ void Zudevav::MenuFunktionOeffnen(int index) {
     }
 }
 
-void Zudevav::MenuFunktionSchliessen(int index) {
+void Zudevav::closeMenuFunction(int index) {
     // What a function opened and closes again; nothing for the functions not built yet.
     switch (index) {
         default:
@@ -408,19 +408,9 @@ void Zudevav::HervorhebungAufheben(bool ueberListe) {
 }
 
 ui::Image* Zudevav::zwillingVon(ui::Image& plain) {
-    struct Paar {
-        ui::Image* plain;
-        ui::Image* twin;
-    };
-    const Paar paare[] = {{&Image1, &Image1b},           {&Image2, &Image2b},        {&Image3, &Image3b},
-                          {&Image4, &Image4b},           {&Image5, &Image5b},        {&Image6, &Image6b},
-                          {&Image8, &Image8b},           {&Image10, &Image10b},      {&ImageE1, &ImageE1b},
-                          {&ImageE2, &ImageE2b},         {&ImageEUhr, &ImageEUhrB},  {&ImageEUhr2, &ImageEUhr2B},
-                          {&speichern1, &speichern1b},   {&Frame3Aus, &Frame3AusB},  {&Pfeilrauf, &PfeilraufB},
-                          {&Pfeilrunter, &PfeilrunterB}, {&MFrame4Aus, &MFrame4AusB}};
-    for (const Paar& p : paare) {
-        if (p.plain == &plain) {
-            return p.twin;
+    for (const PictureButton& k : pictureButtons()) {
+        if (k.plain == &plain) {
+            return k.twin;
         }
     }
     return nullptr;
@@ -517,8 +507,8 @@ void Zudevav::Verbinden() {
     };
 
     // Hover: plain pictures show their twins; backgrounds, lists and the editor clear.
-    for (ui::Image* p : {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image8, &Image10, &ImageE1, &ImageE2,
-                         &ImageEUhr, &ImageEUhr2, &speichern1, &Frame3Aus, &Pfeilrauf, &Pfeilrunter, &MFrame4Aus}) {
+    for (const PictureButton& k : pictureButtons()) {
+        ui::Image* p = k.plain;
         p->onMouseMove = [this, p](const ui::MouseArgs&) { BildHervorheben(*p); };
     }
     for (ui::Label* l : {&Label10, &Label26, &Label7, &DatumZudevav}) {

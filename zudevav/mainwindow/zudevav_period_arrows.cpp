@@ -101,7 +101,7 @@ void Zudevav::Combo4_Click() {
     brwWebZudevav.Navigate(Seitenadresse("kalender.htm", std::to_string(common::dayOfYear(ziel))));
     brwWebZudevav.Refresh();
     // The colour dialog (the "Kalender" function) closes.
-    MenuFunktionSchliessen(2);
+    closeMenuFunction(2);
 }
 
 void Zudevav::ListenUndEingabeVerbinden() {
@@ -143,7 +143,7 @@ void Zudevav::ListenUndEingabeVerbinden() {
     Combo2.onClick = [this] { Combo2_Click(); };
     Combo3.onClick = [this] { Combo3_Click(); };
     for (ui::ComboBox* c : {&Combo1, &Combo2, &Combo3}) {
-        c->onCloseUp = [this, c] { beispiellisteGeschlossen(*c); };
+        c->onCloseUp = [this, c] { exampleListClosed(*c); };
     }
     Frame3AusB.onClick = [this] { Frame3AusB_Click(); };
     PfeilraufB.onClick = [this] { PfeilraufB_Click(); };

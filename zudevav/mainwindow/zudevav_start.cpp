@@ -135,11 +135,11 @@ void Zudevav::KalenderErstellen() {
             return HintergrundVorbereiten(sys_.settings, sys_.dataFolder, groesse, *bildWerkzeug_);
         };
     }
-    seitenbau_.kalender(eingaben, sys_.settings, umgebung);
+    pageBuilder_.calendar(eingaben, sys_.settings, umgebung);
 }
 
 void Zudevav::HilfeSchreiben() {
-    seitenbau_.hilfe(sys_.dataFolder, sys_.programFolder(), sys_.clock);
+    pageBuilder_.help(sys_.dataFolder, sys_.programFolder(), sys_.clock);
 }
 
 bool Zudevav::alarmprogrammLaeuft() {

@@ -3,17 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "common/date_math.h"
+
 namespace zudevav::recurrence {
 
 namespace {
-
-long long floorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) {
-        --q;
-    }
-    return q;
-}
 
 // Day serials (days since 1970-01-01) and the unit indexes the stepping compares.
 long long serial(const common::Date& d) {
@@ -21,11 +15,11 @@ long long serial(const common::Date& d) {
 }
 // 0 = Sunday .. 6 = Saturday; 1970-01-01 (serial 0) was a Thursday.
 int weekday0(long long day) {
-    return static_cast<int>(day - 7 * floorDiv(day + 4, 7) + 4);
+    return static_cast<int>(day - 7 * common::floorDiv(day + 4, 7) + 4);
 }
 // The Sunday calendar week: 1970-01-04 (serial 3) was a Sunday.
 long long sundayWeek(long long day) {
-    return floorDiv(day - 3, 7);
+    return common::floorDiv(day - 3, 7);
 }
 long long monthIndex(const common::Date& d) {
     return 12LL * common::yearOf(d) + common::monthOf(d) - 1;

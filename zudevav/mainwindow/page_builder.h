@@ -10,24 +10,24 @@
 
 namespace zudevav {
 
-class Seitenbau {
+class PageBuilder {
   public:
-    virtual ~Seitenbau() = default;
+    virtual ~PageBuilder() = default;
     // kalender.htm, loading the appointment file as the list loader does.
-    virtual KalenderErgebnis kalender(const KalenderEingaben& eingaben, common::SettingsStore& settings,
+    virtual KalenderErgebnis calendar(const KalenderEingaben& eingaben, common::SettingsStore& settings,
                                       KalenderUmgebung& umgebung) = 0;
     // hilfe.htm.
-    virtual void hilfe(const std::filesystem::path& datenordner, const std::filesystem::path& programmordner,
-                       const common::Clock& uhr) = 0;
+    virtual void help(const std::filesystem::path& dataFolder, const std::filesystem::path& programFolder,
+                      const common::Clock& clock) = 0;
 };
 
 // The pages from the appointment file and the help text.
-class DateiSeitenbau final : public Seitenbau {
+class FilePageBuilder final : public PageBuilder {
   public:
-    KalenderErgebnis kalender(const KalenderEingaben& eingaben, common::SettingsStore& settings,
+    KalenderErgebnis calendar(const KalenderEingaben& eingaben, common::SettingsStore& settings,
                               KalenderUmgebung& umgebung) override;
-    void hilfe(const std::filesystem::path& datenordner, const std::filesystem::path& programmordner,
-               const common::Clock& uhr) override;
+    void help(const std::filesystem::path& dataFolder, const std::filesystem::path& programFolder,
+              const common::Clock& clock) override;
 };
 
 }  // namespace zudevav

@@ -3,17 +3,17 @@
 // generators (they have benchmarks of their own).
 #include <filesystem>
 
-#include "zudevav/mainwindow/seitenbau.h"
+#include "zudevav/mainwindow/page_builder.h"
 
 namespace bench {
 
-class OhneSeiten final : public zudevav::Seitenbau {
+class NoPages final : public zudevav::PageBuilder {
   public:
-    zudevav::KalenderErgebnis kalender(const zudevav::KalenderEingaben&, common::SettingsStore&,
+    zudevav::KalenderErgebnis calendar(const zudevav::KalenderEingaben&, common::SettingsStore&,
                                        zudevav::KalenderUmgebung&) override {
         return {};
     }
-    void hilfe(const std::filesystem::path&, const std::filesystem::path&, const common::Clock&) override {}
+    void help(const std::filesystem::path&, const std::filesystem::path&, const common::Clock&) override {}
 };
 
 }  // namespace bench

@@ -1,0 +1,22 @@
+#pragma once
+// A page builder for the main window's tests: writes no page and counts what it was asked for.
+#include "zudevav/mainwindow/page_builder.h"
+
+namespace fenster_test {
+
+class CountingPageBuilder final : public zudevav::PageBuilder {
+  public:
+    zudevav::KalenderErgebnis calendar(const zudevav::KalenderEingaben&, common::SettingsStore&,
+                                       zudevav::KalenderUmgebung&) override {
+        ++calendarsBuilt;
+        return {};
+    }
+    void help(const std::filesystem::path&, const std::filesystem::path&, const common::Clock&) override {
+        ++helpPagesWritten;
+    }
+
+    int calendarsBuilt = 0;
+    int helpPagesWritten = 0;
+};
+
+}  // namespace fenster_test
