@@ -9,6 +9,7 @@
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
+#include "common/input_file.h"
 #include "zudevav/recurrence/line_format.h"
 
 namespace {
@@ -59,6 +60,11 @@ int heute(cli::Context& ctx) {
     watcher.Termine(now);
     if (!watcher.readError().empty()) {
         return ctx.fail(watcher.readError());
+    }
+    // The alarm program shows a FIFO or a folder in the file's place as a missing file; the
+    // command line says what it found instead.
+    if (const auto notReadable = common::whyNotReadable(watcher.Buch())) {
+        return ctx.fail(*notReadable);
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(watcher.Buch(), ec)) {

@@ -71,6 +71,11 @@ TEST(ZindorCli, ReadsOnlyRegularFilesAndSaysWhatElseItWasGiven) {
     } cases[] = {
         {{"--ordner", dir.path().string(), "zeilen"}, (dir / "zindor.txt").string()},
         {{"--ordner", dir.path().string(), "liste"}, (dir / "zindor.txt").string()},
+        {{"--ordner", dir.path().string(), "heute"}, (dir / "zindor.txt").string()},
+        {{"--ordner", dir.path().string(), "suche", "x"}, (dir / "zindor.txt").string()},
+        {{"--ordner", dir.path().string(), "kalender"}, (dir / "zindor.txt").string()},
+        {{"--ordner", dir.path().string(), "kalenderreihe"}, (dir / "zindor.txt").string()},
+        {{"--ordner", dir.path().string(), "ics"}, (dir / "zindor.txt").string()},
         {{"zeilen", "/dev/zero"}, "/dev/zero"},
         {{"zeilen", (dir / "schleife").string()}, (dir / "schleife").string()},
     };
