@@ -20,6 +20,10 @@ class Seite : public ui::Form {
         width = 9000;
         height = 6000;
         brwWebZudevav.Move(0, 0, 9000, 6000);
+        // Like the calendar window with its internet lock closed: only local pages are let through.
+        brwWebZudevav.onBeforeNavigate2 = [](const std::string& url, bool& cancel) {
+            cancel = url.rfind("file://", 0) != 0;
+        };
     }
     ui::Viewer brwWebZudevav{this, "brwWebZudevav"};
 };
@@ -38,13 +42,16 @@ TEST(ViewerSmoke, AFolderOrALinkLoopInPlaceOfAPageIsNamedInGerman) {
     ASSERT_NE(view, nullptr);
     for (const auto& p : {tmp / "kalender.htm", tmp / "schleife.htm"}) {
         const std::string message = p.string() + " ist keine Datei";
+        // Twice in a row, as the calendar window does at its start.
+        seite.brwWebZudevav.Navigate("file://" + p.string() + "#121");
         seite.brwWebZudevav.Navigate("file://" + p.string() + "#120");
-        ASSERT_TRUE(gui_test::waitFor([&] { return seite.brwWebZudevav.LocationName() == message; }, 30000)) << p;
+        ASSERT_TRUE(gui_test::waitFor(
+            [&] { return seite.brwWebZudevav.LocationName() == message && !seite.brwWebZudevav.Busy(); }, 30000))
+            << p;
         QString text;
         view->page()->toPlainText([&](const QString& t) { text = t; });
         ASSERT_TRUE(gui_test::waitFor([&] { return !text.isEmpty(); }));
         EXPECT_EQ(text.trimmed().toStdString(), message);
-        EXPECT_FALSE(seite.brwWebZudevav.Busy());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <utility>
 
 #include "common/html_page.h"
 #include "common/input_file.h"
@@ -87,6 +88,11 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
     // Whether a navigation of the page may go on (asked by ModelPage).
     bool allow(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
         if (!isMainFrame) {
+            return true;
+        }
+        if (messagesLoading_ > 0 && (url.scheme() == QLatin1String("data") || url == messageUrl_)) {
+            // The viewer's own message page (below) is not a navigation of the window's.
+            --messagesLoading_;
             return true;
         }
         if (refusedFile(url)) {
@@ -210,10 +216,17 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
                                  "<body style=\"font-family: Arial\"><p>%1</p></body></html>")
                                  .arg(text);
         // Not from inside the engine's question: the page is replaced once it has been answered.
-        QTimer::singleShot(0, this, [this, url, html] {
-            messageUrl_ = url;
-            page_->setHtml(html, url);
-        });
+        // Several refusals in a row (the same page asked for at two places) show one message.
+        const bool queued = !queuedMessageUrl_.isEmpty();
+        queuedMessageUrl_ = url;
+        queuedMessageHtml_ = html;
+        if (!queued) {
+            QTimer::singleShot(0, this, [this] {
+                messageUrl_ = std::exchange(queuedMessageUrl_, QUrl());
+                ++messagesLoading_;
+                page_->setHtml(std::exchange(queuedMessageHtml_, QString()), messageUrl_);
+            });
+        }
         return true;
     }
 
@@ -250,6 +263,9 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
     QString pendingAnchor_;
     QString lastFind_;
     QUrl messageUrl_;  // the address under which a message page is shown
+    QUrl queuedMessageUrl_;
+    QString queuedMessageHtml_;
+    int messagesLoading_ = 0;  // message pages handed to the engine and not yet asked for
 };
 
 bool ModelPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
