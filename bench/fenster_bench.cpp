@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/no_pages.h"
+#include "bench/qt_anwendung.h"
 #include "platform/fake/fake_services.h"
 #include "ui/controls.h"
 #include "ui/qt/form_binder.h"
@@ -28,18 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 QApplication& anwendung() {
-    static QTemporaryDir laufzeit;
-    static int argc = 1;
-    static char name[] = "fenster_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_RUNTIME_DIR", laufzeit.path().toUtf8());
-        auto* a = new QApplication(argc, argv);
-        zudevav::bilderRegistrieren();
-        return a;
-    }();
-    return *app;
+    return bench::anwendung("fenster_bench");
 }
 
 struct Fenster {

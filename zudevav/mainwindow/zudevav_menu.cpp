@@ -115,6 +115,9 @@ void Zudevav::MenuLabel_Click(int index) {
         return;
     }
     ui::Label& label = *menuLabels()[static_cast<std::size_t>(index)];
+    if (&label == &MKorrigieren && !KorrigierenFragen()) {
+        return;
+    }
     if (label.foreColor == kMenuWeiss) {
         AnsichtZuruecksetzen();
         LogoDatum.picture = MSymbol1(index + 1).picture;
@@ -134,6 +137,9 @@ void Zudevav::openMenuFunction(int index) {
     // Each function gets its case here as its part is built; until then the label only changes
     // colour and the page stays in view.
     switch (index) {
+        case 6:
+            KorrigierenOeffnen();
+            break;
         default:
             brwWebZudevav.visible = true;
             break;
@@ -305,6 +311,8 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
         case ui::key::F3:
             if (brwWebZudevav.visible) {
                 Anhalten();
+            } else {
+                Label7_Click();
             }
             break;
         case ui::key::F4:
@@ -351,6 +359,19 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
         case 'E':
             if (alt) {
                 Auffrischen();
+            }
+            break;
+        case ui::key::Delete:
+            // In a list (not while typing in a text box or a list box): cut the marked rows.
+            if ((ListView1.visible || ListView2.visible) && !fokusImTextfeld()) {
+                if (ZeilenAusschneidenFragen() != platform::Answer::Cancel) {
+                    ZeilenAusschneiden();
+                }
+            }
+            break;
+        case 'S':
+            if (alt) {
+                Schere_Click();
             }
             break;
         case 'H':
