@@ -28,10 +28,15 @@ const std::string kAlt = common::cp1252::encode(
     "2025-04-18\t00:00\tFr\t2Q\t16KW\t#Karfreitag\r\n2025-04-21\t00:00\tMo\t2Q\t17KW\t#Ostermontag\r\n"
     "2025-05-01\t00:00\tDo\t2Q\t18KW\t#Tag der Arbeit\r\n2025-12-25\t00:00\tDo\t4Q\t52KW\t#1. Weihnachtstag\r\n");
 
-struct Fenster {
-    Fenster() {
+struct Anwendung {
+    Anwendung() {
         gui_test::ensureApplication();
         zudevav::bilderRegistrieren();
+    }
+};
+
+struct Fenster : Anwendung {
+    Fenster() {
         std::filesystem::create_directories(fake.dataFolder());
         testing_support::writeBytes(common::appointmentFile(fake.dataFolder()), kAlt);
         binder.run([&] { w.Show(); });
