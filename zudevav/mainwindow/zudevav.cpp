@@ -27,6 +27,7 @@ Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug, PageBuilde
     Verbinden();
     ListenUndEingabeVerbinden();
     BearbeitenVerbinden();
+    SpeichernVerbinden();
 }
 
 std::array<ui::Label*, 10> Zudevav::menuLabels() {

@@ -116,9 +116,10 @@ void Zudevav::BeispielbilderInstallieren() {
     BeispielbilderKopieren(RessourcenOrdner(sys_.programFolder()), sys_.dataFolder);
 }
 
-void Zudevav::KalenderErstellen() {
+void Zudevav::KalenderErstellen(const std::filesystem::path& termindatei) {
     KalenderEingaben eingaben;
     eingaben.datenordner = sys_.dataFolder;
+    eingaben.termindatei = termindatei;
     eingaben.heute = sys_.clock.today();
     const auto auswahl = datumAusText1();
     eingaben.auswahl = auswahl ? *auswahl : eingaben.heute;
@@ -157,6 +158,11 @@ void Zudevav::AlarmprogrammStarten() {
 }
 
 void Zudevav::Form_QueryUnload(int& cancel, int) {
+    // Work not saved yet is not lost without a question.
+    if (!closeWithUnsavedWork()) {
+        cancel = 1;
+        return;
+    }
     // 1. The closing sound, then a second's pause.
     PlayClip(5);
     sys_.events.sleep(1000);
