@@ -217,6 +217,41 @@ TEST(Korrigieren, ScissorsAndCutAllWorkOnTheEditorText) {
     EXPECT_EQ(ed.text(), "a\nbeins drei");
 }
 
+TEST(Korrigieren, TheSaveButtonWritesTheTextAndUndoAndRedoShowTheCopies) {
+    Fenster f("2025-05-02T09:05", kDatei);
+    korrigieren(f);
+    auto& ed = f.w->Texteditor;
+    ed.userReplaced(0, 0, "2025-06-01\t09:00\t\t\t\tNeu\n", 28);
+    f.w->Speichern();
+    const std::string neu = "2025-06-01\t09:00\t\t\t\tNeu\r\n" + kDatei;
+    EXPECT_EQ(dateiInhalt(f), neu);
+    EXPECT_EQ(f.w->Pfad.caption, "gespeichert");
+    EXPECT_FALSE(f.w->ImageLED.visible);
+    EXPECT_TRUE(f.w->UndoE.visible);
+    EXPECT_EQ(f.w->ListView1.row(0).cell(5), "Neu");  // the list was read anew
+    EXPECT_TRUE(ed.visible);
+
+    f.w->UndoE_Click();
+    EXPECT_EQ(ed.text(), lf(kDatei));
+    EXPECT_EQ(ed.selStart, ed.length());
+    EXPECT_EQ(f.w->Pfad.caption, "Rückgängig gemacht");
+    EXPECT_TRUE(f.w->RedoE.visible);
+    EXPECT_EQ(dateiInhalt(f), neu);  // the file stays until the next save
+    f.w->RedoE_Click();
+    EXPECT_EQ(ed.text(), lf(neu));
+    EXPECT_EQ(f.w->Pfad.caption, "Wiederhergestellt");
+
+    // The window view: a cut asks at the save, then the list's rows are the file.
+    f.w->EVorschau.click();
+    f.w->ListView2.setSelected(0, true);
+    f.fake.dialogs.answer(Answer::OK);
+    f.w->Schere_Click();
+    f.fake.dialogs.answer(Answer::OK);
+    f.w->Speichern();
+    EXPECT_EQ(f.fake.dialogs.shown.back().text, "Termine ausgeschnitten (1x)\r\nSpeichern?");
+    EXPECT_EQ(dateiInhalt(f), kDatei);
+}
+
 TEST(Korrigieren, TheUsersEditorOpensTheFileInUse) {
     Fenster f("2025-05-02T09:05", kDatei);
     f.taste(ui::key::F3);  // the viewer is shown: F3 stops loading

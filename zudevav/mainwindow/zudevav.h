@@ -274,6 +274,9 @@ class Zudevav : public ui::Form {
     bool EditorSpeichern();
     // The rows of ListView2 into zindor_temp.txt and that file into the text editor.
     bool ZeitraumAlsText();
+    // Undo and redo in the editing mode: the file (the undo copy or the file in use) into the
+    // text editor, the cursor at the end; the window view's list is built from it anew.
+    void EditorDateiZeigen(const std::filesystem::path& datei);
     void allesausschneiden_Click();
     // The window view (EVorschau) and the text view (EBearbeiten) of the editing bar.
     void EVorschau_Click();

@@ -281,6 +281,37 @@ bool Zudevav::ZeitraumAlsText() {
     return true;
 }
 
+void Zudevav::EditorDateiZeigen(const fs::path& datei) {
+    Texteditor.setText("");
+    Texteditor.font.size = 12;
+    Texteditor.locked = false;
+    editorUnvollstaendig = false;
+    auto bytes = common::readFileBytes(datei);
+    if (!bytes) {
+        editorUnvollstaendig = true;
+        Texteditor.locked = true;
+        Pfad.caption = bytes.error();
+        statusSchatten();
+        return;
+    }
+    if (bytes->has_value() && !editorFuellen(**bytes)) {
+        return;
+    }
+    Texteditor.selStart = Texteditor.length();
+    Texteditor.selLength = 0;
+    if (ListView2.visible) {
+        std::string fehler;
+        if (common::TextSchreiben(sys_.dataFolder / "zindor_temp.txt", store::withCrLf(Texteditor.text()), true,
+                                  &fehler)
+                .empty()) {
+            Pfad.caption = fehler;
+            statusSchatten();
+            return;
+        }
+        VorschauEinlesen();
+    }
+}
+
 void Zudevav::Texteditor_Change() {
     // Any change shows the lamp, except while the search marks its hits.
     if (Texteditor.tag == "1") {
