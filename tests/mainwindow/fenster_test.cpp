@@ -126,12 +126,12 @@ TEST_F(Fenster, F8ShowsTheCalendarThreeDaysBeforeToday) {
 }
 
 TEST_F(Fenster, AMenuLabelOpensWhenWhiteAndShowsItsHelpWhenOpen) {
-    w.MKorrigieren.click();
-    EXPECT_EQ(w.MKorrigieren.foreColor, ui::kYellow);
-    EXPECT_EQ(w.LogoDatum.picture, w.MSymbol1(7).picture);
-    w.MKorrigieren.click();
-    EXPECT_EQ(w.MKorrigieren.foreColor, ui::kWhite);
-    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("hilfe.htm#Korrigieren"));
+    w.MSymbol.click();
+    EXPECT_EQ(w.MSymbol.foreColor, ui::kYellow);
+    EXPECT_EQ(w.LogoDatum.picture, w.MSymbol1(9).picture);
+    w.MSymbol.click();
+    EXPECT_EQ(w.MSymbol.foreColor, ui::kWhite);
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("hilfe.htm#Symbol"));
     // "Musik" and "Kalender" turn green; a label without its function yet only changes colour.
     w.MKalender.click();
     EXPECT_EQ(w.MKalender.foreColor, ui::kGreen);
