@@ -26,6 +26,8 @@ Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug, PageBuilde
     Aufbauen();
     Verbinden();
     ListenUndEingabeVerbinden();
+    SuchenVerbinden();
+    TagessatzVerbinden();
 }
 
 std::array<ui::Label*, 10> Zudevav::menuLabels() {

@@ -353,6 +353,37 @@ class Zudevav : public ui::Form {
     bool viewerSichtbar() const { return brwWebZudevav.visible; }
     bool menuOffen() const { return FrameMenu.visible; }
 
+    // ---- search, export, page refresh, daily sentence and the functions still to come
+    // (zudevav_suchen.cpp, zudevav_exportieren.cpp, zudevav_seiten_auffrischen.cpp,
+    // zudevav_tagessatz.cpp, zudevav_menu_folgt.cpp)
+    ui::Image SuchenOKB{this, "SuchenOKB"};  // beside the search label: the search, or the find dialog of a web page
+    ui::Label MSuchenB{this, "MSuchenB"};    // its tool tip holds the number of the current hit in the text editor
+    ui::Image Image7{this, "Image7"};        // "Wort zum Tag"
+    // The character position of the last hit in the text editor (0: the next search starts at the top).
+    std::size_t Suchpos = 0;
+    // The address of the page searched last (the refresh of the copy suche.htm returns to it).
+    std::string SucheRefresh;
+    // The search over whatever the centre pane shows (MSuchen, Enter in MTextSuchen).
+    void Suchen();
+    void SuchenOKB_Click();
+    void MTextSuchen_Change();
+    // The abort message of long operations: caption and Pfad "Abgebrochen...durch Tastatur.".
+    void Fehler();
+    // Writes suche.htm, the highlighted copy of the page shown; false when nothing was written.
+    bool SuchenMarkieren();
+    // The local path of the page the viewer shows.
+    std::string Adresspfadkorrektur() const;
+    // Writes exportieren.htm, the data folder's files as links.
+    void ExportseiteErstellen();
+    // The export view ("Ordner / Exp.").
+    void Exportieren();
+    // Regenerates the page the viewer shows (by its address) before the refresh reloads it.
+    void SeiteNeuErstellen();
+    // The daily sentence page (Image7).
+    void Image7_Click();
+    // A side-menu label whose function is still to come: says so instead of opening anything.
+    void FunktionFolgt(int index);
+
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
     void ListenUndEingabeVerbinden();
@@ -374,6 +405,18 @@ class Zudevav : public ui::Form {
     void keepExampleListOpen(ui::ComboBox& liste);
     void exampleListClosed(ui::ComboBox& liste);
     void buchstabenFarben(ui::Color j, ui::Color m, ui::Color t);
+    // What a calendar build gets: the folder, today and Text1's date; the window's caption, input
+    // and cancel flag.
+    KalenderEingaben kalenderEingaben() const;
+    KalenderUmgebung kalenderUmgebung();
+    // Search: the wiring and the three kinds of pane.
+    void SuchenVerbinden();
+    // A page that could not be written: the message names it and why (the old page stays).
+    void SeiteNichtGeschrieben(const std::string& seite, const std::string& fehler);
+    void TagessatzVerbinden();
+    bool listeSuchen(ui::ListView& liste);
+    bool seiteSuchen();
+    void editorSuchen();
 
     void Aufbauen();
     void SeitenmenuAnordnen();

@@ -116,12 +116,16 @@ void Zudevav::BeispielbilderInstallieren() {
     BeispielbilderKopieren(RessourcenOrdner(sys_.programFolder()), sys_.dataFolder);
 }
 
-void Zudevav::KalenderErstellen() {
+KalenderEingaben Zudevav::kalenderEingaben() const {
     KalenderEingaben eingaben;
     eingaben.datenordner = sys_.dataFolder;
     eingaben.heute = sys_.clock.today();
     const auto auswahl = datumAusText1();
     eingaben.auswahl = auswahl ? *auswahl : eingaben.heute;
+    return eingaben;
+}
+
+KalenderUmgebung Zudevav::kalenderUmgebung() {
     KalenderUmgebung umgebung;
     umgebung.titelSetzen = [this](std::string_view t) { caption = std::string(t); };
     umgebung.titelAnhaengen = [this](std::string_view t) { caption += std::string(t); };
@@ -135,7 +139,12 @@ void Zudevav::KalenderErstellen() {
             return HintergrundVorbereiten(sys_.settings, sys_.dataFolder, groesse, *bildWerkzeug_);
         };
     }
-    pageBuilder_.calendar(eingaben, sys_.settings, umgebung);
+    return umgebung;
+}
+
+void Zudevav::KalenderErstellen() {
+    KalenderUmgebung umgebung = kalenderUmgebung();
+    pageBuilder_.calendar(kalenderEingaben(), sys_.settings, umgebung);
 }
 
 void Zudevav::HilfeSchreiben() {
