@@ -81,9 +81,9 @@ void Form::Load() {
 }
 
 void Form::Show(int style, Form* ownerForm) {
-    if (ownerForm != nullptr && ownerForm != this) {
-        owner_ = ownerForm;
-    }
+    // Each Show names the owner anew: a form shown without one has none, even when an earlier
+    // Show gave it one.
+    owner_ = ownerForm != this ? ownerForm : nullptr;
     modal_ = style == kModal;
     Load();
     if (!loaded_) {

@@ -138,6 +138,19 @@ TEST(Form, ShowLoadsOnceAndUnloadCanBeCancelled) {
     EXPECT_EQ(f.log, "load;activate;activate;query0;query1;");
 }
 
+TEST(Form, EachShowNamesItsOwnerAndAShowWithoutOneLeavesNone) {
+    TestForm haupt;
+    TestForm dialog;
+    dialog.Show(ui::kModeless, &haupt);
+    EXPECT_EQ(dialog.owner(), &haupt);
+    dialog.Hide();
+    // Shown again on its own: the focus must not go back to the window that owned it before.
+    dialog.Show();
+    EXPECT_EQ(dialog.owner(), nullptr);
+    dialog.Show(ui::kModeless, &dialog);  // a form never owns itself
+    EXPECT_EQ(dialog.owner(), nullptr);
+}
+
 TEST(TextBox, SettingTheTextRaisesChangeOnlyWhenItDiffers) {
     TestForm f;
     f.Text1.setText("2025-05-02");
