@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "cli/command.h"
-#include "common/data_folder.h"
 #include "common/atomic_file.h"
+#include "common/data_folder.h"
 #include "common/date_math.h"
 #include "common/input_file.h"
 #include "zudevav/search/listen_suche.h"
@@ -44,8 +44,7 @@ int suche(cli::Context& ctx) {
         suchtext += args.positional[i];
     }
     // Only the hits become rows: a search needs neither a list of every row nor its marking.
-    const auto ergebnis =
-        zudevav::suche::dateiDurchsuchen(inhalt, suchtext, common::yearOf(ctx.clock.today()));
+    const auto ergebnis = zudevav::suche::dateiDurchsuchen(inhalt, suchtext, common::yearOf(ctx.clock.today()));
 
     std::string out;
     for (const auto& zeile : ergebnis.treffer) {

@@ -162,21 +162,24 @@ LoadResult parseRange(std::string_view text, const LoadOptions& options, bool de
     LoadResult result;
     result.rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
     LineReader reader(options.entryYear);
-    eachRowCells(text, decode, previous, reader, [&](const LineCells& cells) {
-        result.rows.emplace_back().assign(cells);
-        if (result.rows.size() % 100 == 0) {
-            if (options.every100Rows && !options.every100Rows(result.rows.size())) {
-                result.cancelled = true;
-                stop = true;
-                return false;
+    eachRowCells(
+        text, decode, previous, reader,
+        [&](const LineCells& cells) {
+            result.rows.emplace_back().assign(cells);
+            if (result.rows.size() % 100 == 0) {
+                if (options.every100Rows && !options.every100Rows(result.rows.size())) {
+                    result.cancelled = true;
+                    stop = true;
+                    return false;
+                }
+                if (stop) {
+                    result.cancelled = true;
+                    return false;
+                }
             }
-            if (stop) {
-                result.cancelled = true;
-                return false;
-            }
-        }
-        return true;
-    }, [](std::string_view) { return true; });
+            return true;
+        },
+        [](std::string_view) { return true; });
     result.holidayCount = reader.holidayCount();
     return result;
 }

@@ -51,8 +51,9 @@ std::string percentEncodePath(std::string_view path) {
     out.reserve(path.size());
     for (const char ch : path) {
         const auto byte = static_cast<unsigned char>(ch);
-        const bool frei = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                          byte == '-' || byte == '.' || byte == '_' || byte == '~' || byte == '/';
+        const bool frei = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                          (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~' ||
+                          byte == '/';
         if (frei) {
             out.push_back(ch);
         } else {

@@ -99,7 +99,8 @@ TEST(CaseFold, ComparesAndFindsIgnoringCase) {
 }
 
 TEST(PercentEscape, AFileAddressNamesThePathsBytesAndIsOneWord) {
-    EXPECT_EQ(fileUrl("/home/a b/K\xC3\xBC" "che \"x\"'<y>#1%&=?.txt"),
+    EXPECT_EQ(fileUrl("/home/a b/K\xC3\xBC"
+                      "che \"x\"'<y>#1%&=?.txt"),
               "file:///home/a%20b/K%C3%BCche%20%22x%22%27%3Cy%3E%231%25%26%3D%3F.txt");
     EXPECT_EQ(fileUrl("/d/kalender-2025_neu.htm~"), "file:///d/kalender-2025_neu.htm~");
     EXPECT_EQ(percentDecodeBytes(percentEncodePath("/a b/\xC3\xA4\t")), "/a b/\xC3\xA4\t");

@@ -39,9 +39,10 @@ std::string adresse(const Fenster& f, const std::string& seite) {
 }
 
 TEST(Suchen, TheListSearchMarksCountsAndSortsTheHitsToTheTop) {
-    const std::string inhalt = datei({"2025-03-01\t10:00\tSa\t1Q\t09KW\tZahnarzt", "2025-04-01\t09:00\tDi\t2Q\t14KW\tBäcker",
-                                      "2025-06-01\t08:00\tSo\t2Q\t23KW\tArzttermin"}) +
-                               kFeiertage2025;
+    const std::string inhalt =
+        datei({"2025-03-01\t10:00\tSa\t1Q\t09KW\tZahnarzt", "2025-04-01\t09:00\tDi\t2Q\t14KW\tBäcker",
+               "2025-06-01\t08:00\tSo\t2Q\t23KW\tArzttermin"}) +
+        kFeiertage2025;
     Fenster f("2025-05-02T09:05", inhalt);
     f.taste(ui::key::F9);
     ASSERT_TRUE(f.w->FrameSuchen.visible);
@@ -153,7 +154,8 @@ TEST(Suchen, TheTextEditorSelectsTheNextHitAndCountsIt) {
     const struct {
         int start;
         const char* pfad;
-    } schritte[] = {{0, "1 von 3x gefunden"}, {5, "2 von 3x gefunden"}, {10, "3 von 3x gefunden"}, {0, "1 von 3x gefunden"}};
+    } schritte[] = {
+        {0, "1 von 3x gefunden"}, {5, "2 von 3x gefunden"}, {10, "3 von 3x gefunden"}, {0, "1 von 3x gefunden"}};
     for (const auto& s : schritte) {
         f.w->MSuchen.click();
         EXPECT_EQ(f.w->Texteditor.selStart, s.start);
@@ -205,8 +207,9 @@ TEST(Exportieren, APageThatCannotBeWrittenIsReported) {
     std::filesystem::create_directory(f.fake.dataFolder() / "exportieren.htm");  // not replaceable by a file
     f.w->MExportieren.click();
     ASSERT_FALSE(f.fake.dialogs.messageTexts().empty());
-    EXPECT_EQ(f.fake.dialogs.messageTexts().back().rfind("Die Seite exportieren.htm konnte nicht geschrieben werden:", 0),
-              0u);
+    EXPECT_EQ(
+        f.fake.dialogs.messageTexts().back().rfind("Die Seite exportieren.htm konnte nicht geschrieben werden:", 0),
+        0u);
 }
 
 TEST(Auffrischen, F4WritesThePageTheAddressNamesBeforeTheReload) {
@@ -281,8 +284,8 @@ TEST(Seitenmenu, ALabelWhoseFunctionIsToComeSaysSoAndStaysWhite) {
         ui::Label& label = *f.w->menuLabels()[static_cast<std::size_t>(i)];
         label.click();
         EXPECT_EQ(label.foreColor, zudevav::kMenuWeiss) << label.caption.get();
-        EXPECT_EQ(f.w->Pfad.caption, label.caption.get() + " (" + label.toolTipText.get() +
-                                         "): folgt in einer späteren Version.");
+        EXPECT_EQ(f.w->Pfad.caption,
+                  label.caption.get() + " (" + label.toolTipText.get() + "): folgt in einer späteren Version.");
         EXPECT_TRUE(f.w->Heute.visible);
         EXPECT_FALSE(f.w->brwWebZudevav.visible);
     }

@@ -119,13 +119,15 @@ TEST(ListenSuche, TheSearchOfAFileFindsWhatTheSearchOfItsLoadedRowsFinds) {
         "2025-03-16\t09:30\t\t\t\t\r\n"
         "keine Eintr\u00e4ge\t\t\t\t\tx\r\n");
     platform::fake::ScriptedEventPump pump;
-    for (const char* suchtext : {"arzt", "ÄNNE", "zahnarzt MÜLLER", "ÄNNE mi", "35", "so 1q", "00Sa", "Mo  ", "07:00mo", "kw", "Urlaub"}) {
+    for (const char* suchtext :
+         {"arzt", "ÄNNE", "zahnarzt MÜLLER", "ÄNNE mi", "35", "so 1q", "00Sa", "Mo  ", "07:00mo", "kw", "Urlaub"}) {
         auto rows = common::parseAppointmentBytes(datei, common::LoadOptions{2025, {}}).rows;
         const auto liste = listeDurchsuchen(rows, suchtext, pump);
         const auto ausDatei = zudevav::suche::dateiDurchsuchen(datei, suchtext, 2025);
         EXPECT_EQ(ausDatei.trefferzahl, liste.trefferzahl) << suchtext;
         EXPECT_EQ(ausDatei.pfad, liste.pfad) << suchtext;
-        ASSERT_EQ(ausDatei.treffer.size(), static_cast<std::size_t>(std::count(liste.treffer.begin(), liste.treffer.end(), true)))
+        ASSERT_EQ(ausDatei.treffer.size(),
+                  static_cast<std::size_t>(std::count(liste.treffer.begin(), liste.treffer.end(), true)))
             << suchtext;
         for (std::size_t i = 0; i < ausDatei.treffer.size(); ++i) {
             EXPECT_EQ(ausDatei.treffer[i], rows[i]) << suchtext << " row " << i;

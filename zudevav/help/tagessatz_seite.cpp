@@ -59,8 +59,8 @@ std::string tagessatzSeite(const Tagessatz& t, const std::string& datenordner, c
     // addresses in quotes: a line of the user's file or a folder name cannot add markup.
     const std::string datei = datenordner + "tagessaetze.txt";
     const std::string dateiText = common::htmlEscape(datei);
-    const std::string zurueck =
-        "\"" + common::fileUrl(datenordner + "kalender.htm") + "#" + std::to_string(common::dayOfYear(heute) - 3) + "\"";
+    const std::string zurueck = "\"" + common::fileUrl(datenordner + "kalender.htm") + "#" +
+                                std::to_string(common::dayOfYear(heute) - 3) + "\"";
     std::string satz = common::htmlEscape(t.satz, false);
     std::string abstand = "<p>&nbsp;</p>\r\n<br>";
     if (t.leereDatei) {
@@ -100,8 +100,8 @@ std::string tagessatzSeite(const Tagessatz& t, const std::string& datenordner, c
         abstand,
         "<p align=RIGHT><a target=_top href=" + zurueck + ">[ Schließen ]</a></p>",
         "</font></span>",
-        "<font size=2 color=black>Zufällige Sätze aus der Datei <a href=\"" + common::fileUrl(datei) + "\">" + dateiText + " (" +
-            kilobyte(t.dateigroesse) + " KB)</a>",
+        "<font size=2 color=black>Zufällige Sätze aus der Datei <a href=\"" + common::fileUrl(datei) + "\">" +
+            dateiText + " (" + kilobyte(t.dateigroesse) + " KB)</a>",
         "<br>Tipp: Vorhandene Datei umbenennen. Eine beliebige andere Textdatei mit Vokabeln, Gedichten oder "
         "Buch/Bibelausschnitten im selben Ordner ablegen und den Dateinamen umbenennen in ''tagessaetze.txt''.",
         "<br><font color=silver>" + std::string(common::kProductName) + " &middot; " + common::kHerstellerSeite +

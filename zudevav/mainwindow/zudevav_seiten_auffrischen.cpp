@@ -53,8 +53,9 @@ void Zudevav::SeiteNeuErstellen() {
         durchlass_.beginnen();
         durchlass_.inputPending();
         const KalenderreiheErgebnis r = Kalenderreiheberechnen(
-            kalenderEingaben(), sys_.settings, umgebung,
-            [this, &umgebung](const KalenderEingaben& jahr) { return pageBuilder_.calendar(jahr, sys_.settings, umgebung); });
+            kalenderEingaben(), sys_.settings, umgebung, [this, &umgebung](const KalenderEingaben& jahr) {
+                return pageBuilder_.calendar(jahr, sys_.settings, umgebung);
+            });
         KalenderErstellen();
         if (r.abgebrochen) {
             Fehler();

@@ -16,8 +16,8 @@ namespace zudevav {
 
 namespace {
 
-constexpr ui::Color kSuchfeldTippen = 0x80FFFF;   // light yellow while typing
-constexpr ui::Color kSuchfeldNichts = 0x8080FF;   // light red after a search that found nothing
+constexpr ui::Color kSuchfeldTippen = 0x80FFFF;  // light yellow while typing
+constexpr ui::Color kSuchfeldNichts = 0x8080FF;  // light red after a search that found nothing
 constexpr int kTrefferSymbol = bilder::kTrefferSymbol;
 
 std::size_t zahl(const std::string& text) {
@@ -120,7 +120,8 @@ bool Zudevav::listeSuchen(ui::ListView& liste) {
         statusSchatten();
     }
     const std::size_t n = liste.rowCount();
-    const std::span<ui::ListItem> zeilen = n > 0 ? std::span<ui::ListItem>(&liste.editRow(0), n) : std::span<ui::ListItem>();
+    const std::span<ui::ListItem> zeilen =
+        n > 0 ? std::span<ui::ListItem>(&liste.editRow(0), n) : std::span<ui::ListItem>();
     durchlass_.beginnen();
     const suche::ListenSuchergebnis r = suche::zeilenDurchsuchen(zeilen, MTextSuchen.text(), durchlass_);
     if (r.abgebrochen) {

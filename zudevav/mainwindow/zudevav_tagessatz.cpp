@@ -25,8 +25,8 @@ void Zudevav::Image7_Click() {
     mousePointer = ui::kHourglassPointer;
     Abgebrochen = false;
     durchlass_.beginnen();
-    const hilfe::TagessatzErgebnis r =
-        hilfe::TagessatzErstellen(sys_.dataFolder, sys_.clock, hilfe::zufallAusUhr(sys_.clock), durchlass_, Abgebrochen);
+    const hilfe::TagessatzErgebnis r = hilfe::TagessatzErstellen(
+        sys_.dataFolder, sys_.clock, hilfe::zufallAusUhr(sys_.clock), durchlass_, Abgebrochen);
     mousePointer = ui::kDefaultPointer;
     Listenfenster.visible = true;
     brwWebZudevav.visible = true;

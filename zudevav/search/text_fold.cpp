@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "common/case_fold.h"
 #include "common/cp1252.h"
