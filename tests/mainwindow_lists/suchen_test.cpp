@@ -114,6 +114,7 @@ TEST(Suchen, ThePageSearchWritesAndShowsTheHighlightedCopy) {
     ASSERT_NE(kalender.find("kalender.htm#"), std::string::npos);
     suchen(f, "arzt");
     EXPECT_EQ(f.w->Pfad.caption, "2x gefunden");
+    EXPECT_TRUE(f.w->Pfad.visible);  // the calendar view had hidden it
     EXPECT_TRUE(f.w->iconGefunden.visible);
     EXPECT_EQ(f.w->brwWebZudevav.LocationURL(), adresse(f, "suche.htm"));
     EXPECT_EQ(f.w->SucheRefresh, kalender);
@@ -280,6 +281,7 @@ TEST(Tagessatz, TheButtonShowsTheSentenceAsText) {
 
 TEST(Seitenmenu, ALabelWhoseFunctionIsToComeSaysSoAndStaysWhite) {
     Fenster f("2025-05-02T09:05", kFeiertage2025);
+    f.taste(ui::key::F8);
     for (const int i : {0, 1, 2, 3, 5, 7, 8, 9}) {
         ui::Label& label = *f.w->menuLabels()[static_cast<std::size_t>(i)];
         label.click();
@@ -287,6 +289,7 @@ TEST(Seitenmenu, ALabelWhoseFunctionIsToComeSaysSoAndStaysWhite) {
         EXPECT_EQ(f.w->Pfad.caption,
                   label.caption.get() + " (" + label.toolTipText.get() + "): folgt in einer späteren Version.");
         EXPECT_TRUE(f.w->Heute.visible);
+        EXPECT_TRUE(f.w->Pfad.visible);
         EXPECT_FALSE(f.w->brwWebZudevav.visible);
     }
 }

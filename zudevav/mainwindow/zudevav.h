@@ -411,6 +411,8 @@ class Zudevav : public ui::Form {
     KalenderUmgebung kalenderUmgebung();
     // Search: the wiring and the three kinds of pane.
     void SuchenVerbinden();
+    // Pfad (and its shadow) shown with the text.
+    void PfadZeigen(const std::string& text);
     // A page that could not be written: the message names it and why (the old page stays).
     void SeiteNichtGeschrieben(const std::string& seite, const std::string& fehler);
     void TagessatzVerbinden();

@@ -19,8 +19,7 @@ void Zudevav::ExportseiteErstellen() {
     Abgebrochen = false;
     durchlass_.beginnen();
     const suche::ExportseiteErgebnis r = suche::ExportseiteErstellen(sys_.dataFolder, durchlass_, Abgebrochen);
-    Pfad.caption = r.pfad;
-    statusSchatten();
+    PfadZeigen(r.pfad);
     switch (r.ausgang) {
         case suche::ExportseiteErgebnis::Ausgang::Abgebrochen:
             Fehler();

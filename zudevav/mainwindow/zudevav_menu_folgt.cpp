@@ -10,11 +10,10 @@ void Zudevav::FunktionFolgt(int index) {
     }
     ui::Label& label = *menuLabels()[static_cast<std::size_t>(index)];
     label.foreColor = kMenuWeiss;
-    Pfad.caption = label.caption.get() + " (" + label.toolTipText.get() + "): folgt in einer späteren Version.";
     Heute.caption = label.caption.get() + " folgt";
     Heute.visible = true;
     HeuteB.visible = true;
-    statusSchatten();
+    PfadZeigen(label.caption.get() + " (" + label.toolTipText.get() + "): folgt in einer späteren Version.");
     Anordnen();
 }
 

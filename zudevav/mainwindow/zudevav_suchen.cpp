@@ -68,8 +68,17 @@ void Zudevav::MTextSuchen_Change() {
     Suchpos = 0;
 }
 
+void Zudevav::PfadZeigen(const std::string& text) {
+    // The status line may have been hidden by the calendar view: a result is always seen.
+    Pfad.caption = text;
+    Pfad.visible = true;
+    PfadB.visible = true;
+    statusSchatten();
+}
+
 void Zudevav::Fehler() {
     abbruchMelden();
+    PfadZeigen(Pfad.caption);
 }
 
 std::string Zudevav::Adresspfadkorrektur() const {
@@ -116,8 +125,7 @@ bool Zudevav::listeSuchen(ui::ListView& liste) {
     const bool alle = &liste == &ListView1;
     if (alle) {
         liste.visible = false;
-        Pfad.caption = "Bitte warten ...";
-        statusSchatten();
+        PfadZeigen("Bitte warten ...");
     }
     const std::size_t n = liste.rowCount();
     const std::span<ui::ListItem> zeilen =
@@ -145,8 +153,7 @@ bool Zudevav::listeSuchen(ui::ListView& liste) {
     if (r.sichtbareZeile > 0 && liste.rowCount() > 0) {
         liste.EnsureVisible(std::min(r.sichtbareZeile, liste.rowCount()) - 1);
     }
-    Pfad.caption = r.pfad;
-    statusSchatten();
+    PfadZeigen(r.pfad);
     liste.visible = true;
     if (r.feldRot) {
         MTextSuchen.backColor = kSuchfeldNichts;
@@ -176,8 +183,7 @@ bool Zudevav::SuchenMarkieren() {
         SeiteNichtGeschrieben(r.ziel.string(), r.fehler);
         return false;
     }
-    Pfad.caption = r.pfad;
-    statusSchatten();
+    PfadZeigen(r.pfad);
     if (r.trefferGesamt == 0) {
         MTextSuchen.backColor = kSuchfeldNichts;
     }
@@ -199,8 +205,7 @@ void Zudevav::editorSuchen() {
     }
     Suchpos = zustand.Suchpos;
     MSuchenB.toolTipText = std::to_string(zustand.trefferNummer);
-    Pfad.caption = r.pfad;
-    statusSchatten();
+    PfadZeigen(r.pfad);
     if (r.feldRot) {
         MTextSuchen.backColor = kSuchfeldNichts;
     }
