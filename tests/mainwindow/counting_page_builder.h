@@ -6,9 +6,10 @@ namespace fenster_test {
 
 class CountingPageBuilder final : public zudevav::PageBuilder {
   public:
-    zudevav::KalenderErgebnis calendar(const zudevav::KalenderEingaben&, common::SettingsStore&,
+    zudevav::KalenderErgebnis calendar(const zudevav::KalenderEingaben& eingaben, common::SettingsStore&,
                                        zudevav::KalenderUmgebung&) override {
         ++calendarsBuilt;
+        lastEntriesFile = eingaben.termindatei;
         return {};
     }
     void help(const std::filesystem::path&, const std::filesystem::path&, const common::Clock&) override {
@@ -16,6 +17,7 @@ class CountingPageBuilder final : public zudevav::PageBuilder {
     }
 
     int calendarsBuilt = 0;
+    std::filesystem::path lastEntriesFile;  // the file the last calendar was built from (empty: zindor.txt)
     int helpPagesWritten = 0;
 };
 

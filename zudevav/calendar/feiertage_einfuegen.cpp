@@ -22,7 +22,8 @@ common::Result<common::LoadResult> TermineLaden(const std::filesystem::path& dat
     const auto shown = common::parseDate(options.text1);
     load.entryYear = common::yearOf(shown ? *shown : options.heute);
     load.every100Rows = options.every100Rows;
-    auto loaded = common::loadAppointmentFile(common::appointmentFile(dataFolder), load);
+    auto loaded =
+        common::loadAppointmentFile(options.datei.empty() ? common::appointmentFile(dataFolder) : options.datei, load);
     if (!loaded || loaded->cancelled) {
         return loaded;
     }

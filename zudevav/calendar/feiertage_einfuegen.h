@@ -27,12 +27,14 @@ bool FeiertageEinfuegen(std::vector<common::AppointmentRecord>& rows, int holida
 
 struct TermineLadenOptionen {
     std::string_view text1;  // the entry bar's date text; its year is the "shown year"
+    // The file read; empty: the data folder's zindor.txt (undo shows the undo copy).
+    std::filesystem::path datei;
     common::Date heute{};
     // Called every 100 rows with the rows read so far; false stops the load (Esc).
     std::function<bool(std::size_t)> every100Rows;
 };
 
-// Loads the data folder's appointment file the way the list loader does (yearly entries moved
+// Loads the data folder's appointment file (or options.datei) the way the list loader does (yearly entries moved
 // into the entry bar's year), then runs the holiday insertion unless the load was stopped. A
 // missing file is an empty list that still gets the holidays.
 common::Result<common::LoadResult> TermineLaden(const std::filesystem::path& dataFolder,

@@ -199,6 +199,7 @@ KalenderErgebnis KalenderAusDateiErstellen(const KalenderEingaben& eingaben, com
         TermineLadenOptionen optionen;
         optionen.text1 = text1;
         optionen.heute = eingaben.heute;
+        optionen.datei = eingaben.termindatei;
         optionen.every100Rows = [&umgebung](std::size_t) {
             if (umgebung.ereignisse != nullptr) {
                 umgebung.ereignisse->processEvents();

@@ -27,7 +27,9 @@ struct KalenderEingaben {
     std::filesystem::path datenordner;
     common::Date auswahl{};  // the entry bar's date: the year (or month) shown and the selected day
     common::Date heute{};
-    bool mitTerminen = true;                 // false: "Kalender ohne Termine", no entries, nothing marked
+    bool mitTerminen = true;  // false: "Kalender ohne Termine", no entries, nothing marked
+    // The file the entries come from; empty: the data folder's zindor.txt (undo shows the undo copy).
+    std::filesystem::path termindatei;
     std::string version = common::kVersion;  // "major.minor.revision" of the footer
 };
 

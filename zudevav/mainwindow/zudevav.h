@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/date_types.h"
+#include "common/file_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "zudevav/lists/period_view.h"
@@ -314,8 +315,9 @@ class Zudevav : public ui::Form {
     void brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel);
     void Image8_Click();
     void PlayClip(int number);
-    // Builds kalender.htm for the date in Text1 (through the window's PageBuilder).
-    void KalenderErstellen();
+    // Builds kalender.htm for the date in Text1 (through the window's PageBuilder) from the
+    // appointment file, or from termindatei when given (undo shows the undo copy).
+    void KalenderErstellen(const std::filesystem::path& termindatei = {});
     // Writes hilfe.htm (through the window's PageBuilder).
     void HilfeSchreiben();
     // Whether the alarm program runs, and starting it.
@@ -407,7 +409,7 @@ class Zudevav : public ui::Form {
     void buchstabenFarben(ui::Color j, ui::Color m, ui::Color t);
     // What a calendar build gets: the folder, today and Text1's date; the window's caption, input
     // and cancel flag.
-    KalenderEingaben kalenderEingaben() const;
+    KalenderEingaben kalenderEingaben(const std::filesystem::path& termindatei = {}) const;
     KalenderUmgebung kalenderUmgebung();
     // Search: the wiring and the three kinds of pane.
     void SuchenVerbinden();
@@ -442,6 +444,49 @@ class Zudevav : public ui::Form {
     // ListView2 holds the whole list (ListeUebernehmen): its note column takes half the width.
     bool periodListHoldsAll_ = false;
     std::string lesefehler_;
+
+    // ---- saving, backup copies and undo (zudevav_speichern.cpp, zudevav_rueckgaengig.cpp)
+  public:
+    // The save command (speichern1b). TimerplusZeilen: empty for the button; complete appointment
+    // lines (CR LF separated) when the recurrence window hands over its results.
+    void Speichern(const std::string& TimerplusZeilen = {});
+    // The full save: ListView1 in its display order plus the pending entry of the entry bar (when
+    // Text3 holds a note) written to the appointment file. false: nothing was written (refused,
+    // cancelled or failed; a failure is reported and the list stays as it was).
+    bool ListeSpeichern();
+    // Appends complete appointment lines to the appointment file. false: nothing was written.
+    bool ZeilenAnhaengen(const std::string& text);
+    // Undo (UndoE) shows the undo copy; redo (RedoE) the appointment file again.
+    void UndoE_Click();
+    void RedoE_Click();
+    // The change lamp ImageLED: shown after a cut and after an edit in the text editor, hidden by a
+    // save.
+    void showChangeLamp();
+    // What closing would lose: the change lamp is shown, or Text3 holds a note typed since the
+    // last save. Empty when nothing.
+    std::string unsavedWork() const;
+    // Closing with unsaved work asks whether to save it first (Yes saves), to close without it
+    // (No) or to stay (Cancel). false: the window stays open.
+    bool closeWithUnsavedWork();
+
+  private:
+    void SpeichernVerbinden();
+    // The end of every save: page reload, status, save sound, lamp off, undo offered.
+    void finishSave(int editorCursor);
+    // The status texts of a written file (Pfad, Speicherpfad, the save button's tool tip).
+    void savedStatus(const std::filesystem::path& datei);
+    // A write that failed or was refused: reported in Pfad and a message box.
+    void reportSaveFailure(const std::string& grund);
+    // The path in the save button's tool tip (the file in use).
+    std::string fileInUse() const;
+    // The state of the appointment file the list was loaded from or last written as.
+    std::optional<common::FileState> listenStand_;
+    // The last load of ListView1 was stopped by Esc: the list lacks rows of the file.
+    bool listeUnvollstaendig_ = false;
+    // The note of the entry last saved from the entry bar.
+    std::string gespeicherteNotiz_;
+    // A save runs (its reload lets input through; a second save or an undo must not start).
+    bool speichernLaeuft_ = false;
 };
 
 }  // namespace zudevav

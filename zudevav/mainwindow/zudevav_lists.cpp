@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/appointment_file.h"
+#include "common/data_folder.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
@@ -13,6 +14,7 @@
 #include "zudevav/lists/row_marking.h"
 #include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/zudevav.h"
+#include "zudevav/store/termindatei.h"
 
 namespace zudevav {
 
@@ -117,6 +119,7 @@ void Zudevav::TermineEinlesen(bool lesen) {
     Abgebrochen = false;
     Lesefehler = false;
     lesefehler_.clear();
+    listeUnvollstaendig_ = false;
     // 2.
     listeSpalten(ListView1, "Alle Einträge", "Notiz");
     ListView1.clear();
@@ -140,14 +143,20 @@ void Zudevav::TermineEinlesen(bool lesen) {
     optionen.entryYear = common::yearOf(text1Datum ? *text1Datum : now.date);
     optionen.every100Rows = [this](std::size_t) { return eingabeDurchlassen(); };
     durchlass_.beginnen();
-    auto geladen = common::loadAppointmentFile(datei, optionen);
+    auto geladen = store::termineLesen(datei, optionen);
     std::vector<common::AppointmentRecord> zeilen;
     int feiertage = 0;
     bool abgebrochen = false;
     if (geladen) {
-        zeilen = std::move(geladen->rows);
-        feiertage = geladen->holidayCount;
-        abgebrochen = geladen->cancelled;
+        zeilen = std::move(geladen->termine.rows);
+        feiertage = geladen->termine.holidayCount;
+        abgebrochen = geladen->termine.cancelled;
+        // The state of the appointment file the list now shows: a full save compares the file
+        // with it (the undo copy shown by undo is not the file and leaves it as it was).
+        if (datei.lexically_normal() == common::appointmentFile(sys_.dataFolder).lexically_normal()) {
+            listenStand_ = geladen->stand;
+        }
+        listeUnvollstaendig_ = abgebrochen;
     } else {
         // An unreadable file is not an empty one: say why, so that nobody takes the empty list for it
         // ("… ist keine Datei", "Zeile zu lang: …").

@@ -116,9 +116,10 @@ void Zudevav::BeispielbilderInstallieren() {
     BeispielbilderKopieren(RessourcenOrdner(sys_.programFolder()), sys_.dataFolder);
 }
 
-KalenderEingaben Zudevav::kalenderEingaben() const {
+KalenderEingaben Zudevav::kalenderEingaben(const std::filesystem::path& termindatei) const {
     KalenderEingaben eingaben;
     eingaben.datenordner = sys_.dataFolder;
+    eingaben.termindatei = termindatei;
     eingaben.heute = sys_.clock.today();
     const auto auswahl = datumAusText1();
     eingaben.auswahl = auswahl ? *auswahl : eingaben.heute;
@@ -142,9 +143,9 @@ KalenderUmgebung Zudevav::kalenderUmgebung() {
     return umgebung;
 }
 
-void Zudevav::KalenderErstellen() {
+void Zudevav::KalenderErstellen(const std::filesystem::path& termindatei) {
     KalenderUmgebung umgebung = kalenderUmgebung();
-    pageBuilder_.calendar(kalenderEingaben(), sys_.settings, umgebung);
+    pageBuilder_.calendar(kalenderEingaben(termindatei), sys_.settings, umgebung);
 }
 
 void Zudevav::HilfeSchreiben() {
@@ -166,6 +167,11 @@ void Zudevav::AlarmprogrammStarten() {
 }
 
 void Zudevav::Form_QueryUnload(int& cancel, int) {
+    // Work not saved yet is not lost without a question.
+    if (!closeWithUnsavedWork()) {
+        cancel = 1;
+        return;
+    }
     // 1. The closing sound, then a second's pause.
     PlayClip(5);
     sys_.events.sleep(1000);
