@@ -147,7 +147,7 @@ TEST(ZudevavFensterGui, EnterInTheSearchFieldSearchesThePageAndTheList) {
     // The calendar page: its highlighted copy is written and shown.
     QWidget* feld = p.widget(w.MTextSuchen);
     feld->setFocus();
-    QTest::keyClicks(feld, "zahnarzt");
+    QTest::keyClicks(feld, "advent");
     QTest::keyClick(feld, Qt::Key_Return);
     ASSERT_TRUE(gui_test::waitFor([&] { return view->url().toString().endsWith("suche.htm"); }));
     ASSERT_TRUE(gui_test::waitFor([&] { return !w.brwWebZudevav.Busy(); }));
@@ -158,6 +158,8 @@ TEST(ZudevavFensterGui, EnterInTheSearchFieldSearchesThePageAndTheList) {
     QTest::keyClick(feld, Qt::Key_F9);
     ASSERT_TRUE(gui_test::waitFor([&] { return w.ListView1.visible.get(); }));
     feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, "zahnarzt");
     QTest::keyClick(feld, Qt::Key_Return);
     ASSERT_TRUE(gui_test::waitFor([&] { return w.Pfad.caption == "1 gefunden"; }));
     EXPECT_EQ(w.ListView1.row(0).cell(5).substr(0, 8), "Zahnarzt");
