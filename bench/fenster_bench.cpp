@@ -18,6 +18,7 @@
 
 #include "bench/bench_data.h"
 #include "bench/no_pages.h"
+#include "bench/qt_anwendung.h"
 #include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
 #include "ui/controls.h"
@@ -30,18 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 QApplication& anwendung() {
-    static QTemporaryDir laufzeit;
-    static int argc = 1;
-    static char name[] = "fenster_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_RUNTIME_DIR", laufzeit.path().toUtf8());
-        auto* a = new QApplication(argc, argv);
-        zudevav::bilderRegistrieren();
-        return a;
-    }();
-    return *app;
+    return bench::anwendung("fenster_bench");
 }
 
 struct Fenster {

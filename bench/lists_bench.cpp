@@ -11,6 +11,7 @@
 #include "bench/no_pages.h"
 #include "common/appointment_file.h"
 #include "platform/fake/fake_services.h"
+#include "zudevav/lists/row_marking.h"
 #include "zudevav/mainwindow/zudevav.h"
 
 namespace {
@@ -149,5 +150,45 @@ BENCHMARK(BM_ZeitraumAnzeigen)
     ->Args({1'000'000, 2})
     ->Args({1'000'000, 3})
     ->Unit(benchmark::kMillisecond);
+
+// A click on a column header of ListView1 with a million rows: sorted by that column (range 1:
+// the column; 0 date, 1 time, 5 note), the order flipped each time.
+void BM_SpalteSortieren(benchmark::State& state) {
+    Fenster f(static_cast<std::size_t>(state.range(0)));
+    f.w.AnsichtAlle();
+    const auto spalte = static_cast<std::size_t>(state.range(1));
+    for (auto _ : state) {
+        f.w.ListView_ColumnClick(f.w.ListView1, spalte);
+        benchmark::DoNotOptimize(f.w.ListView1.row(0).icon);
+    }
+    state.counters["zeilen"] = static_cast<double>(f.w.ListView1.rowCount());
+}
+BENCHMARK(BM_SpalteSortieren)
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->Args({1'000'000, 5})
+    ->Unit(benchmark::kMillisecond);
+
+// A cut of every marked row of the period list (a year) that reaches the full list of a million
+// rows: each full-list row is looked up once among the cut rows.
+void BM_ZeitraumAusschneiden(benchmark::State& state) {
+    Fenster f(static_cast<std::size_t>(state.range(0)));
+    std::size_t geschnitten = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.w.ListView1.clear();
+        f.w.AnsichtHeute();
+        f.w.PJahr_Click();
+        f.w.ZeitraumAnzeigen();
+        for (std::size_t i = 0; i < f.w.ListView2.rowCount(); ++i) {
+            f.w.ListView2.editRow(i).icon = zudevav::kIconMarkedForCut;
+        }
+        state.ResumeTiming();
+        f.w.ZeilenAusschneiden();
+        geschnitten = f.w.ListView2.rowCount();
+    }
+    state.counters["geschnitten"] = static_cast<double>(geschnitten);
+}
+BENCHMARK(BM_ZeitraumAusschneiden)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

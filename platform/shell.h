@@ -20,7 +20,8 @@ class Shell {
     virtual bool open(const std::string& pathOrUrl) = 0;
     // Shows the file selected in the file manager (its folder when selecting is not offered).
     virtual bool showInFileManager(const std::filesystem::path& path, bool focus) = 0;
-    // Opens a text file in the user's text editor: $VISUAL when set, else the desktop's editor for text.
+    // Opens a text file in the user's text editor: $VISUAL, else $EDITOR, else the desktop's editor
+    // for text files.
     virtual bool openInTextEditor(const std::filesystem::path& file) = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/list_view.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 #include "common/case_fold.h"
 
@@ -42,6 +44,59 @@ void ListItem::setCell(std::size_t index, std::string_view text) {
     }
     joined_.replace(start, end - start, clean);
 }
+
+namespace {
+
+// A row's sort key: its text, 16 of its bytes from the current offset packed as two numbers
+// (zeros past the end, which no cell holds), and the row's place.
+struct SortKey {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::string_view text;
+    std::size_t index = 0;
+};
+
+std::uint64_t packed(std::string_view t, std::size_t from) {
+    std::uint64_t v = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+        v = (v << 8) | (from + k < t.size() ? static_cast<unsigned char>(t[from + k]) : 0u);
+    }
+    return v;
+}
+
+// Sorts by the texts 16 bytes at a time (a most-significant-digit sort): the keys are ordered by
+// the packed bytes from offset; each run that ties there and goes on is sorted by its next 16
+// bytes. Comparisons are of numbers only, so texts with long common beginnings (many rows with
+// the same note) cost no string comparison. Equal texts keep the rows' order (stable).
+void sortKeys(std::span<SortKey> keys, std::size_t offset, bool ascending) {
+    for (SortKey& k : keys) {
+        k.head = packed(k.text, offset);
+        k.tail = packed(k.text, offset + 8);
+    }
+    std::sort(keys.begin(), keys.end(), [ascending](const SortKey& a, const SortKey& b) {
+        if (a.head != b.head) {
+            return ascending == (a.head < b.head);
+        }
+        if (a.tail != b.tail) {
+            return ascending == (a.tail < b.tail);
+        }
+        return a.index < b.index;
+    });
+    for (std::size_t i = 0; i < keys.size();) {
+        std::size_t j = i + 1;
+        while (j < keys.size() && keys[j].head == keys[i].head && keys[j].tail == keys[i].tail) {
+            ++j;
+        }
+        // A run whose texts go on past these 16 bytes (then all of them do: a shorter text has
+        // zeros where the others have bytes) is ordered by what follows.
+        if (j - i > 1 && keys[i].text.size() > offset + 16) {
+            sortKeys(keys.subspan(i, j - i), offset + 16, ascending);
+        }
+        i = j;
+    }
+}
+
+}  // namespace
 
 void ListView::addColumn(std::string_view text, int width, Alignment alignment) {
     columns_.push_back(ColumnHeader{std::string(text), width, alignment});
@@ -151,24 +206,41 @@ std::vector<std::size_t> ListView::selectedRows() const {
 
 void ListView::Sort() {
     sortPending_ = false;
-    std::vector<std::pair<std::string, std::size_t>> keys;
-    keys.reserve(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        keys.emplace_back(common::toLower(rows_[i].cell(sortKey)), i);
+    const std::size_t n = rows_.size();
+    // The sort key of each row, lower-cased: a cell without capitals and without non-ASCII bytes
+    // is its own lower-case form and is compared where it is; the others are lower-cased once into
+    // one buffer. A million rows thus cost no allocation each.
+    constexpr std::size_t kInPlace = static_cast<std::size_t>(-1);
+    std::vector<std::pair<std::size_t, std::size_t>> lowered(n, {kInPlace, 0});  // offset, length
+    std::string buffer;
+    std::string one;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view cell = rows_[i].cell(sortKey);
+        const bool fold = std::any_of(cell.begin(), cell.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+        });
+        if (fold) {
+            common::toLowerInto(cell, one);
+            lowered[i] = {buffer.size(), one.size()};
+            buffer += one;
+        }
     }
-    if (sortOrder == SortOrder::Ascending) {
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    } else {
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    std::vector<SortKey> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        keys[i].text = lowered[i].first == kInPlace
+                           ? rows_[i].cell(sortKey)
+                           : std::string_view(buffer).substr(lowered[i].first, lowered[i].second);
+        keys[i].index = i;
     }
+    sortKeys(keys, 0, sortOrder == SortOrder::Ascending);
     std::vector<ListItem> next;
-    next.reserve(rows_.size());
+    next.reserve(n);
     long newSelected = -1;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (static_cast<long>(keys[i].second) == selectedItem) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (static_cast<long>(keys[i].index) == selectedItem) {
             newSelected = static_cast<long>(i);
         }
-        next.push_back(std::move(rows_[keys[i].second]));
+        next.push_back(std::move(rows_[keys[i].index]));
     }
     rows_ = std::move(next);
     selectedItem = newSelected;

@@ -85,9 +85,10 @@ bool QtShell::showInFileManager(const std::filesystem::path& path, bool) {
 }
 
 bool QtShell::openInTextEditor(const std::filesystem::path& file) {
-    const QString visual = qEnvironmentVariable("VISUAL");
-    if (!visual.isEmpty()) {
-        QStringList parts = QProcess::splitCommand(visual);
+    // The user's editor ($VISUAL, else $EDITOR), split into program and arguments and started with
+    // the file as one more argument: no shell ever reads the path.
+    for (const char* variable : {"VISUAL", "EDITOR"}) {
+        QStringList parts = QProcess::splitCommand(qEnvironmentVariable(variable));
         if (!parts.isEmpty()) {
             const QString program = parts.takeFirst();
             parts << qp(file);

@@ -167,7 +167,7 @@ TEST(Suchen, TheTextEditorSelectsTheNextHitAndCountsIt) {
     EXPECT_EQ(f.w->MSuchenB.toolTipText, "1");
     // A change of the field starts at the top again; quotes compare exactly.
     f.tippen(f.w->MTextSuchen, "\"arzt\"");
-    EXPECT_EQ(f.w->Suchpos, 0u);
+    EXPECT_EQ(f.w->Suchzustand.Suchpos, 0u);
     f.w->MSuchen.click();
     EXPECT_EQ(f.w->Texteditor.selStart, 5);
     EXPECT_EQ(f.w->Pfad.caption, "1 von 1x gefunden");
@@ -175,6 +175,17 @@ TEST(Suchen, TheTextEditorSelectsTheNextHitAndCountsIt) {
     f.w->MSuchen.click();
     EXPECT_EQ(f.w->Pfad.caption, "Nicht gefunden.     Beispiel oder Zitat ''Bei spiel'' ?");
     EXPECT_EQ(f.w->MTextSuchen.backColor, kHellrot);
+}
+
+TEST(Suchen, EnterInTheCorrectingModeSelectsTheHitInTheText) {
+    Fenster f("2025-05-02T09:05", datei({"2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt"}) + kFeiertage2025);
+    f.fake.dialogs.answer(platform::Answer::OK);
+    f.w->MKorrigieren.click();
+    ASSERT_TRUE(f.w->Texteditor.visible);
+    suchen(f, "zahnARZT");
+    EXPECT_EQ(f.w->Pfad.caption, "1 von 1x gefunden");
+    EXPECT_EQ(f.w->Texteditor.selLength, 8);
+    EXPECT_EQ(f.w->Texteditor.text().substr(static_cast<std::size_t>(f.w->Texteditor.selStart.get()), 8), "Zahnarzt");
 }
 
 TEST(Exportieren, TheLabelWritesAndShowsTheExportPageAndTheSecondClickTheHelp) {

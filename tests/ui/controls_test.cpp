@@ -222,6 +222,57 @@ TEST(RichTextBox, SelectionColourMarksTheSelectedRange) {
     EXPECT_TRUE(box.runs().empty());
 }
 
+TEST(RichTextBox, PiecesOfTheProgramAreRecordedForTheBinderAndTheUsersArriveAsPieces) {
+    ui::Form f("f");
+    ui::RichTextBox box(&f, "Texteditor");
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    box.setText("Zeile 1\n");
+    const unsigned long nachSetText = box.textRevision();
+    box.appendText("Grüße 2\n");
+    box.appendText("Zeile 3");
+    EXPECT_EQ(box.text(), "Zeile 1\nGrüße 2\nZeile 3");
+    EXPECT_EQ(box.length(), 23);
+    EXPECT_EQ(changes, 3);
+    // From the whole text on, the binder gets the two pieces; from before it, none (it puts the
+    // whole text in).
+    const auto stuecke = box.splicesSince(nachSetText);
+    ASSERT_TRUE(stuecke.has_value());
+    ASSERT_EQ(stuecke->size(), 2u);
+    EXPECT_EQ((*stuecke)[1].start, 16);
+    EXPECT_EQ((*stuecke)[1].inserted, "Zeile 3");
+    EXPECT_FALSE(box.splicesSince(nachSetText - 1).has_value());
+    box.splicesApplied();
+    EXPECT_TRUE(box.splicesSince(box.textRevision())->empty());
+
+    // The user types "ue" over "ü" (characters, not bytes), the cursor after it; a run behind moves.
+    box.selStart = 16;
+    box.selLength = 5;
+    box.setSelColor(ui::kBlue);  // "Zeile" of line 3
+    box.userReplaced(10, 1, "ue", 12);
+    EXPECT_EQ(box.text(), "Zeile 1\nGrueße 2\nZeile 3");
+    EXPECT_EQ(box.selStart, 12);
+    EXPECT_EQ(box.runs().at(0).start, 17);
+    EXPECT_EQ(box.runs().at(0).length, 5);
+    // Typing inside the run makes it longer; removing it all drops it.
+    box.userReplaced(19, 0, "xx", 21);
+    EXPECT_EQ(box.runs().at(0).length, 7);
+    box.userReplaced(17, 7, "", 17);
+    EXPECT_TRUE(box.runs().empty());
+    EXPECT_EQ(box.text(), "Zeile 1\nGrueße 2\n 3");
+    EXPECT_EQ(changes, 6);
+    // The selection replaced from code is a piece too.
+    const unsigned long vorher = box.textRevision();
+    box.selStart = 0;
+    box.selLength = 5;
+    box.setSelText("Reihe");
+    EXPECT_EQ(box.text(), "Reihe 1\nGrueße 2\n 3");
+    EXPECT_EQ(box.splicesSince(vorher)->size(), 1u);
+    box.selStart = 8;
+    box.selLength = 5;
+    EXPECT_EQ(box.selText(), "Grueß");
+}
+
 TEST(Color, ValuesAreBlueGreenRed) {
     EXPECT_EQ(ui::rgb(31, 11, 143), 0x8F0B1Fu);
     EXPECT_EQ(ui::rgb(255, 128, 128), 0x8080FFu);  // the refused address box

@@ -1,8 +1,9 @@
-// Adapters of the text controls: single-line text boxes (QLineEdit), multi-line ones and the
-// rich-text box (QTextEdit). The user's typing reaches the model through userEdited, so the
-// model's change events run as they do for typing; model changes are applied with the widget's
-// signals blocked, so they never echo back.
+// Adapters of the text controls: single-line text boxes (QLineEdit), multi-line ones (QTextEdit)
+// and the rich-text box (QPlainTextEdit). The user's typing reaches the model through userEdited
+// (userReplaced for the rich-text box), so the model's change events run as they do for typing;
+// model changes are applied with the widget's signals blocked, so they never echo back.
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -282,34 +283,175 @@ class MultiLineAdapter final : public TextEditAdapter {
     ui::Font font_;
 };
 
-class RichTextAdapter final : public TextEditAdapter {
+// The rich-text box on a QPlainTextEdit: a text of a million lines loads and scrolls without
+// laying out every line, and typing costs what the keystroke changed, where a QTextEdit lays out
+// the whole document and hands the whole text over on every change. The model's changes come in
+// as pieces (RichTextBox::splicesSince), the user's go out as pieces (userReplaced). The runs are
+// drawn as extra selections: their colour and weight show, a run's own font size does not.
+class RichTextAdapter final : public Adapter {
   public:
-    RichTextAdapter(FormBinder& b, ui::RichTextBox& r, QWidget* parent) : TextEditAdapter(b, r, parent), box_(r) {}
+    RichTextAdapter(FormBinder& b, ui::RichTextBox& r, QWidget* parent)
+        : Adapter(b, r), box_(r), w_(new QPlainTextEdit(parent)) {
+        w_->setTabChangesFocus(false);  // Tab types a TAB, the field separator
+        w_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        setWidget(w_, false, w_->viewport());
+        QObject::connect(w_->document(), &QTextDocument::contentsChange, this,
+                         [this](int position, int removed, int added) { fromWidget(position, removed, added); });
+        QObject::connect(w_, &QPlainTextEdit::selectionChanged, this, [this] { selectionFromWidget(); });
+        QObject::connect(w_, &QPlainTextEdit::cursorPositionChanged, this, [this] { selectionFromWidget(); });
+    }
 
   private:
-    void userEdited(const std::string& text, int cursor) override {
-        box_.userEdited(text, cursor);
-        revision_ = box_.revision();
+    static bool basicPlane(const QString& s) {
+        for (const QChar c : s) {
+            if (c.isSurrogate()) {
+                return false;
+            }
+        }
+        return true;
     }
-    void setSelection(int start, int length) override {
+    // The document's text with its line breaks as LF.
+    static QString plain(QString s) {
+        s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        s.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        return s;
+    }
+    int documentLength() const { return w_->document()->characterCount() - 1; }
+
+    void fromWidget(int position, int removed, int added) {
+        if (applying_) {
+            return;
+        }
+        const int total = documentLength();
+        const int cursor = w_->textCursor().position();
+        if (basicPlane_ && position >= 0 && removed >= 0 && added >= 0 && position + added <= total &&
+            chars_ - removed + added == total) {
+            QTextCursor c(w_->document());
+            c.setPosition(position);
+            c.setPosition(position + added, QTextCursor::KeepAnchor);
+            const QString piece = plain(c.selectedText());
+            if (basicPlane(piece)) {
+                chars_ = total;
+                shown_ = Selection{cursor, 0};
+                run([&] { box_.userReplaced(position, removed, piece.toStdString(), cursor); });
+                textRev_ = box_.textRevision();
+                return;
+            }
+        }
+        // The whole text when the piece cannot be told (characters outside the basic plane).
+        const QString text = plain(w_->document()->toRawText());
+        basicPlane_ = basicPlane(text);
+        chars_ = total;
+        const int at = toModelPosition(text, cursor);
+        shown_ = Selection{at, 0};
+        run([&] { box_.userEdited(text.toStdString(), at); });
+        textRev_ = box_.textRevision();
+    }
+
+    int toModel(int units) const {
+        return basicPlane_ ? units : toModelPosition(plain(w_->document()->toRawText()), units);
+    }
+    int toQt(int chars) const {
+        return basicPlane_ ? std::clamp(chars, 0, chars_)
+                           : toQtPosition(plain(w_->document()->toRawText()), std::max(0, chars));
+    }
+
+    void selectionFromWidget() {
+        if (applying_) {
+            return;
+        }
+        const QTextCursor cur = w_->textCursor();
+        const int start = toModel(cur.selectionStart());
+        const int end = toModel(cur.selectionEnd());
+        if (Selection{start, end - start} == shown_) {
+            return;
+        }
+        shown_ = Selection{start, end - start};
         box_.selStart = start;
-        box_.selLength = length;
+        box_.selLength = end - start;
         if (box_.onSelChange) {
             run([&] { box_.onSelChange(); });
         }
     }
-    void syncOwn() override {
+
+    // The model's text changes since the last sync: its pieces, or the whole text.
+    bool applyText() {
+        QTextDocument* doc = w_->document();
+        const auto pieces = synced_ ? box_.splicesSince(textRev_) : std::nullopt;
         bool replaced = false;
-        if (box_.revision() != revision_ || !synced_) {
-            revision_ = box_.revision();
-            applyText(box_.text(), box_.runs(), box_.foreColor, box_.font.size);
+        doc->setUndoRedoEnabled(false);  // the user's undo does not take back what the program put in
+        if (pieces && basicPlane_) {
+            for (const ui::TextSplice& p : *pieces) {
+                const QString inserted = qs(p.inserted);
+                QTextCursor c(doc);
+                c.setPosition(std::clamp(p.start, 0, chars_));
+                c.setPosition(std::clamp(p.start + p.removed, 0, chars_), QTextCursor::KeepAnchor);
+                c.insertText(inserted);
+                chars_ = documentLength();
+                basicPlane_ = basicPlane_ && basicPlane(inserted);
+            }
+        } else {
+            const QString text = qs(box_.text());
+            basicPlane_ = basicPlane(text);
+            w_->setPlainText(text);
+            chars_ = documentLength();
             replaced = true;
         }
-        applySelection(box_.text(), box_.selStart, box_.selLength, replaced);
-        if (!synced_ || box_.backColor != back_ || !(box_.font == font_)) {
+        doc->setUndoRedoEnabled(true);
+        textRev_ = box_.textRevision();
+        box_.splicesApplied();
+        return replaced;
+    }
+
+    void applyRuns() {
+        QList<QTextEdit::ExtraSelection> selections;
+        for (const ui::TextRun& r : box_.runs()) {
+            QTextEdit::ExtraSelection sel;
+            sel.cursor = QTextCursor(w_->document());
+            sel.cursor.setPosition(toQt(r.start));
+            sel.cursor.setPosition(toQt(r.start + r.length), QTextCursor::KeepAnchor);
+            sel.format.setForeground(toQColor(r.color));
+            if (r.bold) {
+                sel.format.setFontWeight(QFont::Bold);
+            }
+            selections.append(sel);
+        }
+        w_->setExtraSelections(selections);
+    }
+
+    void applySelection(bool textReplaced) {
+        const Selection wanted{std::max(0, box_.selStart.get()), std::max(0, box_.selLength.get())};
+        if (!textReplaced && wanted == shown_) {
+            return;
+        }
+        shown_ = wanted;
+        const int s = toQt(wanted.start);
+        const int e = toQt(wanted.start + wanted.length);
+        QTextCursor cur = w_->textCursor();
+        if (cur.selectionStart() != s || cur.selectionEnd() != e) {
+            cur.setPosition(s);
+            cur.setPosition(e, QTextCursor::KeepAnchor);
+            w_->setTextCursor(cur);
+            w_->ensureCursorVisible();
+        }
+    }
+
+    void syncOwn() override {
+        applying_ = true;
+        bool replaced = false;
+        if (!synced_ || box_.textRevision() != textRev_) {
+            replaced = applyText();
+        }
+        if (!synced_ || replaced || box_.runsRevision() != runsRev_) {
+            runsRev_ = box_.runsRevision();
+            applyRuns();
+        }
+        applySelection(replaced);
+        if (!synced_ || box_.backColor != back_ || box_.foreColor != fore_ || !(box_.font == font_)) {
             back_ = box_.backColor;
+            fore_ = box_.foreColor;
             font_ = box_.font;
-            setColors(w_, box_.foreColor, back_);
+            setColors(w_, fore_, back_);
             w_->setFont(toQFont(font_));
         }
         if (!synced_ || box_.locked != locked_) {
@@ -317,13 +459,21 @@ class RichTextAdapter final : public TextEditAdapter {
             w_->setReadOnly(locked_);
         }
         synced_ = true;
+        applying_ = false;
     }
 
     ui::RichTextBox& box_;
-    unsigned long revision_ = 0;
+    QPlainTextEdit* w_;
+    bool applying_ = false;
     bool synced_ = false;
+    bool basicPlane_ = true;  // no character outside the basic plane: Qt's positions are the model's
+    int chars_ = 0;           // the document's characters as the model last had them
+    unsigned long textRev_ = 0;
+    unsigned long runsRev_ = 0;
+    Selection shown_;
     bool locked_ = false;
     ui::Color back_ = 0;
+    ui::Color fore_ = 0;
     ui::Font font_;
 };
 

@@ -26,6 +26,7 @@ Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug, PageBuilde
     Aufbauen();
     Verbinden();
     ListenUndEingabeVerbinden();
+    BearbeitenVerbinden();
     SpeichernVerbinden();
     SuchenVerbinden();
     TagessatzVerbinden();

@@ -22,6 +22,7 @@
 #include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/page_builder.h"
 #include "zudevav/mainwindow/uhr.h"
+#include "zudevav/search/editor_suche.h"
 
 namespace zudevav {
 
@@ -240,6 +241,59 @@ class Zudevav : public ui::Form {
     // every that many milliseconds (for an event loop whose every turn costs more than 100 rows).
     int eingabeAbstandMs = 0;
 
+    // ---- list editing (zudevav_bearbeiten.cpp: cut, copy, row line, sorting, keys;
+    //      zudevav_linie.cpp: the divider; zudevav_korrigieren.cpp: the correcting mode, the text
+    //      editor pane, EditorLaden and EditorSpeichern, the external editor)
+    // The scissors: cut marked rows from the shown list, cut or paste in the text editor, or
+    // empty the note field.
+    void Schere_Click();
+    // Asks about the marked rows of the shown list(s); unless Cancel, marks them for cutting.
+    platform::Answer ZeilenAusschneidenFragen();
+    // Cuts the rows marked for cutting (the second stage) and puts them on the clipboard.
+    void ZeilenAusschneiden();
+    // A mouse button released on a list: the left one shows the row line, any other copies.
+    void ListView_MouseUp(ui::ListView& liste, const ui::MouseArgs& m);
+    void ZeilenKopieren(ui::ListView& liste);
+    void LabelZeile_Click();
+    // A click on a column header: sorted by that column, the order flipped.
+    void ListView_ColumnClick(ui::ListView& liste, std::size_t spalte);
+    // The divider over the lists: roll up/down, and dragging it.
+    void Linie_Click();
+    void Linie_MouseDown(const ui::MouseArgs& m);
+    void Linie_MouseMove(const ui::MouseArgs& m);
+    void Linie_MouseUp(const ui::MouseArgs& m);
+    // Lays out the divider, the list below it and the picture above it for the divider's top.
+    void LinieAnordnen();
+    // The correcting mode ("Korrigieren"): the question, then the file in the text editor.
+    bool KorrigierenFragen();
+    void KorrigierenOeffnen();
+    // Loads the file in use (the save button's tool tip) into the text editor; false when the
+    // load was stopped by Esc (the editor then holds part of the file and is locked).
+    bool EditorLaden();
+    // Writes the text editor's content to the file in use; false when nothing was written.
+    bool EditorSpeichern();
+    // The rows of ListView2 into zindor_temp.txt and that file into the text editor.
+    bool ZeitraumAlsText();
+    // Undo and redo in the editing mode: the file (the undo copy or the file in use) into the
+    // text editor, the cursor at the end; the window view's list is built from it anew.
+    void EditorDateiZeigen(const std::filesystem::path& datei);
+    void allesausschneiden_Click();
+    // The window view (EVorschau) and the text view (EBearbeiten) of the editing bar.
+    void EVorschau_Click();
+    void EBearbeiten_Click();
+    // The user's text editor with the file in use ("Editor", F3).
+    void Label7_Click();
+    // The search of the text editor pane with the search field's text (the next hit selected).
+    void TexteditorSuchen();
+    // VorschauEinlesen: ListView2 rebuilt from zindor_temp.txt as a preview of the edited text.
+    void VorschauEinlesen();
+    void Texteditor_Change();
+    void Texteditor_SelChange();
+    // The search state of the text editor pane (Suchpos and the hit number).
+    suche::EditorSuchzustand Suchzustand;
+    // The text editor holds only part of its file (the load was stopped): it is not saved.
+    bool editorUnvollstaendig = false;
+
     // ---- entry bar (zudevav_entrybar.cpp)
     void Text1_Change();
     void Text1_Click();
@@ -361,8 +415,6 @@ class Zudevav : public ui::Form {
     ui::Image SuchenOKB{this, "SuchenOKB"};  // beside the search label: the search, or the find dialog of a web page
     ui::Label MSuchenB{this, "MSuchenB"};    // its tool tip holds the number of the current hit in the text editor
     ui::Image Image7{this, "Image7"};        // "Wort zum Tag"
-    // The character position of the last hit in the text editor (0: the next search starts at the top).
-    std::size_t Suchpos = 0;
     // The address of the page searched last (the refresh of the copy suche.htm returns to it).
     std::string SucheRefresh;
     // The search over whatever the centre pane shows (MSuchen, Enter in MTextSuchen).
@@ -444,6 +496,22 @@ class Zudevav : public ui::Form {
     // ListView2 holds the whole list (ListeUebernehmen): its note column takes half the width.
     bool periodListHoldsAll_ = false;
     std::string lesefehler_;
+    // List editing: the drag of the divider runs.
+    bool linieZiehen_ = false;
+    // The editor text is being put in by the window (a load): no change of the user's.
+    bool editorLaedt_ = false;
+    // EditorSpeichern writes (its thread runs while input is let through).
+    bool editorSpeichert_ = false;
+    void BearbeitenVerbinden();
+    // The focus is in a text box, a combo box or the text editor (keys there are typing).
+    bool fokusImTextfeld() const;
+    void zeilenLeeren(ui::ListView& liste, std::string& text, std::size_t& anzahl);
+    std::vector<ui::ListView*> gezeigteListen();
+    // Puts the bytes of a file (Windows-1252) into the text editor piece by piece, with pending
+    // input let through between pieces and the progress in the caption; false when Esc stopped it.
+    bool editorFuellen(std::string_view bytes);
+    // The drag of the divider moved the bar: the click that ends it does not roll the list.
+    bool linieGezogen_ = false;
 
     // ---- saving, backup copies and undo (zudevav_speichern.cpp, zudevav_rueckgaengig.cpp)
   public:

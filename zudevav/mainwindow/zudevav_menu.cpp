@@ -115,6 +115,9 @@ void Zudevav::MenuLabel_Click(int index) {
         return;
     }
     ui::Label& label = *menuLabels()[static_cast<std::size_t>(index)];
+    if (&label == &MKorrigieren && !KorrigierenFragen()) {
+        return;
+    }
     if (label.foreColor == kMenuWeiss) {
         AnsichtZuruecksetzen();
         LogoDatum.picture = MSymbol1(index + 1).picture;
@@ -136,6 +139,9 @@ void Zudevav::openMenuFunction(int index) {
     switch (index) {
         case 4:
             Exportieren();
+            break;
+        case 6:
+            KorrigierenOeffnen();
             break;
         default:
             FunktionFolgt(index);
@@ -297,6 +303,8 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
         case ui::key::F3:
             if (brwWebZudevav.visible) {
                 Anhalten();
+            } else {
+                Label7_Click();
             }
             break;
         case ui::key::F4:
@@ -343,6 +351,19 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
         case 'E':
             if (alt) {
                 Auffrischen();
+            }
+            break;
+        case ui::key::Delete:
+            // In a list (not while typing in a text box or a list box): cut the marked rows.
+            if ((ListView1.visible || ListView2.visible) && !fokusImTextfeld()) {
+                if (ZeilenAusschneidenFragen() != platform::Answer::Cancel) {
+                    ZeilenAusschneiden();
+                }
+            }
+            break;
+        case 'S':
+            if (alt) {
+                Schere_Click();
             }
             break;
         case 'H':

@@ -13,6 +13,15 @@ void Zudevav::UndoE_Click() {
     }
     PlayClip(8);
     const std::string undoPfad = store::undoKopie(fileInUse()).string();
+    if (Frame5.visible) {
+        // The editing mode shows the undo copy as text.
+        EditorDateiZeigen(undoPfad);
+        Pfad.caption = "Rückgängig gemacht";
+        statusSchatten();
+        UndoE.visible = false;
+        RedoE.visible = true;
+        return;
+    }
     // The list is read from the undo copy (the load takes the file the save button's tool tip
     // names and then names the appointment file again), so that a save makes the undone state
     // permanent; the calendar is built from the same copy.
@@ -38,6 +47,14 @@ void Zudevav::RedoE_Click() {
         return;
     }
     PlayClip(8);
+    if (Frame5.visible) {
+        EditorDateiZeigen(fileInUse());
+        Pfad.caption = "Wiederhergestellt";
+        statusSchatten();
+        UndoE.visible = true;
+        RedoE.visible = false;
+        return;
+    }
     TermineEinlesen(true);
     if (viewerSichtbar()) {
         KalenderErstellen();

@@ -112,8 +112,24 @@ void Zudevav::Speichern(const std::string& TimerplusZeilen) {
             return;
         }
     }
-    // The link pane, the editing bar's window view, the holiday and the correcting modes save the
-    // text editor their own way: they come here as those functions are built.
+    // The link pane and the holiday mode save the text editor their own way: they come here as
+    // those functions are built.
+    // 4. The window view of the editing mode: the period list's rows become the editor's text,
+    // which is saved.
+    if (ListView2.visible && Frame5.visible) {
+        if (ZeitraumAlsText() && EditorSpeichern()) {
+            finishSave(editorCursor);
+        }
+        return;
+    }
+    // 6. The correcting mode: the editor's text is saved as it stands and the list read anew.
+    if (Texteditor.visible) {
+        if (EditorSpeichern()) {
+            TermineEinlesen(true);
+            finishSave(editorCursor);
+        }
+        return;
+    }
     // 7. The calendar and the lists: a "+" pattern in the date field appends its series; otherwise
     // the list is written with the new entry.
     if (ListView1.rowCount() == 0) {

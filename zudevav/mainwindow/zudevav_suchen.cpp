@@ -2,7 +2,6 @@
 // its hits marked, counted and sorted to the top; a page in the viewer is copied to suche.htm
 // with every hit highlighted and the copy is shown; the text editor selects the next hit.
 #include <algorithm>
-#include <charconv>
 #include <span>
 
 #include "zudevav/mainwindow/bilder.h"
@@ -19,12 +18,6 @@ namespace {
 constexpr ui::Color kSuchfeldTippen = 0x80FFFF;  // light yellow while typing
 constexpr ui::Color kSuchfeldNichts = 0x8080FF;  // light red after a search that found nothing
 constexpr int kTrefferSymbol = bilder::kTrefferSymbol;
-
-std::size_t zahl(const std::string& text) {
-    std::size_t n = 0;
-    std::from_chars(text.data(), text.data() + text.size(), n);
-    return n;
-}
 
 bool istWebseite(const std::string& adresse) {
     return adresse.find("http:") != std::string::npos || adresse.find("https:") != std::string::npos;
@@ -65,7 +58,7 @@ void Zudevav::SuchenVerbinden() {
 
 void Zudevav::MTextSuchen_Change() {
     MTextSuchen.backColor = kSuchfeldTippen;
-    Suchpos = 0;
+    suche::suchfeldGeaendert(Suchzustand);
 }
 
 void Zudevav::PfadZeigen(const std::string& text) {
@@ -192,24 +185,10 @@ bool Zudevav::SuchenMarkieren() {
 }
 
 void Zudevav::editorSuchen() {
-    Texteditor.tag = "1";
-    Texteditor.SetFocus();
-    if (Suchpos == 0) {
-        MSuchenB.toolTipText = "0";
-    }
-    suche::EditorSuchzustand zustand{Suchpos, zahl(MSuchenB.toolTipText)};
-    const suche::EditorSuchergebnis r = suche::editorDurchsuchen(Texteditor.text(), MTextSuchen.text(), zustand);
-    if (r.gefunden) {
-        Texteditor.selStart = static_cast<int>(r.selStart);
-        Texteditor.selLength = static_cast<int>(r.selLength);
-    }
-    Suchpos = zustand.Suchpos;
-    MSuchenB.toolTipText = std::to_string(zustand.trefferNummer);
-    PfadZeigen(r.pfad);
-    if (r.feldRot) {
-        MTextSuchen.backColor = kSuchfeldNichts;
-    }
-    Texteditor.tag.clear();
+    // The next hit, counted as hit n of m (the correcting mode's search); the shadow label's tool
+    // tip holds n.
+    TexteditorSuchen();
+    MSuchenB.toolTipText = std::to_string(Suchzustand.trefferNummer);
 }
 
 }  // namespace zudevav

@@ -16,15 +16,21 @@ EditorSuchergebnis editorDurchsuchen(std::string_view text, std::string_view suc
     const bool genau = suchtext.find('"') != std::string_view::npos;
     std::string phrase(suchtext);
     std::string heuhaufen;
+    // A phrase without letters ("2025-05") matches the text where it matches the folded text:
+    // the text is not folded (a million lines cost one pass over them).
+    const bool ohneBuchstaben = std::all_of(phrase.begin(), phrase.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x80 && !((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'));
+    });
     if (genau) {
         phrase.erase(std::remove(phrase.begin(), phrase.end(), '"'), phrase.end());
-    } else {
+    } else if (!ohneBuchstaben) {
         std::string folded;
         foldUtf8(phrase, folded);
         phrase = std::move(folded);
         foldUtf8(text, heuhaufen);
     }
-    const std::string_view inhalt = genau ? text : std::string_view(heuhaufen);
+    const std::string_view inhalt = genau || ohneBuchstaben ? text : std::string_view(heuhaufen);
 
     ergebnis.anzahl = countOccurrences(inhalt, phrase);
 

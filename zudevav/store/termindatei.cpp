@@ -145,6 +145,22 @@ std::string withCrLf(std::string_view text) {
     return out;
 }
 
+std::string withLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out.push_back('\n');
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 common::Result<WriteReport> appendLines(const WriteTarget& target, std::string_view utf8Lines) {
     WriteReport report;
     const std::size_t first = utf8Lines.find_first_not_of("\r\n");

@@ -72,4 +72,7 @@ common::Status appendBirthday(const std::filesystem::path& dataFolder, std::stri
 // CR LF; a last line without a break stays without one.
 std::string withCrLf(std::string_view text);
 
+// Line ends of a file's text as the text editor shows them: CR LF and a lone CR become LF.
+std::string withLf(std::string_view text);
+
 }  // namespace zudevav::store
