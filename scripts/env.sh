@@ -2,6 +2,8 @@
 # ccache finds the objects of another checkout of the same sources.
 CCACHE_BASEDIR=$(pwd)
 export CCACHE_BASEDIR
+# Debug info names the build folder; without this every checkout misses the cache.
+export CCACHE_NOHASHDIR=1
 # Qt WebEngine refuses to start as root without its sandbox switched off.
 if [ "$(id -u)" -eq 0 ]; then
     export QTWEBENGINE_DISABLE_SANDBOX=1

@@ -140,8 +140,12 @@ void Zudevav::Aufbauen() {
                                                               &ListView3, &Texteditor, &Frame9, &Frame5}) {
         c->setContainer(Listenfenster);
     }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&EBearbeiten, &EVorschau, &Schere, &allesausschneiden}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&EBearbeiten, &EVorschau}) {
         c->setContainer(Frame5);
+    }
+    // The scissors serve the lists as well as the text editor: they sit in the entry bar.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Schere, &allesausschneiden}) {
+        c->setContainer(Frame3);
     }
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &Text1,     &Text2,      &Text3,       &ImageE1,      &ImageE1b, &ImageE2,   &ImageE2b,

@@ -141,8 +141,6 @@ void Zudevav::Anordnen() {
     Frame5.Move(0, std::max(0, ph - 500), pw, 500);
     EBearbeiten.Move(100, 40, 420, 420);
     EVorschau.Move(600, 40, 420, 420);
-    Schere.Move(1100, 40, 420, 420);
-    allesausschneiden.Move(1600, 40, 420, 420);
     if (!Linie.visible && Linie.top == 0 && Linie.height == 0) {
         Linie.Move(0, ph / 3, pw, 60);
     }
@@ -181,6 +179,8 @@ void Zudevav::Anordnen() {
     ImageLED.Move(rechts + 620, 60, 200, 200);
     UndoE.Move(rechts + 100, 580, 250, 250);
     RedoE.Move(rechts + 380, 580, 250, 250);
+    Schere.Move(rechts + 640, 290, 200, 200);
+    allesausschneiden.Move(rechts + 640, 560, 200, 200);
     FrameSuchen.Move(rechts + 850, 40, 1650, 800);
     MSuchen.Move(0, 0, 1650, 300);
     MTextSuchen.Move(0, 320, 1650, 360);
