@@ -2,13 +2,13 @@
 // DialogAussortieren beside it; a group chosen there is cut from the full list (emptied, as the
 // scissors cut rows); the save then leaves the cut rows out of the file, a reload brings them back.
 #include "zudevav/lists/row_marking.h"
+#include "zudevav/lists/zeilen_bearbeiten.h"
 #include "zudevav/mainwindow/bilder.h"
 #include "zudevav/mainwindow/zudevav.h"
 
 namespace zudevav {
 
 namespace {
-constexpr std::size_t kDateizellen = 6;
 
 // Marks a list operation as running for its lifetime (the loop lets input through).
 class Arbeit {
@@ -99,9 +99,7 @@ std::optional<std::string> Zudevav::AussortierenSchneiden(int gruppe) {
             continue;
         }
         ui::ListItem& zeile = ListView1.editRow(i);
-        for (std::size_t z = 0; z < kDateizellen; ++z) {
-            zeile.setCell(z, "");
-        }
+        zeile.setJoined(geleerteZeile(zeile.joined()));
         zeile.icon = kIconCut;
         ++anzahl;
         letzte = i;
