@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_data.h"
 #include "bench/no_pages.h"
 #include "bench/qt_anwendung.h"
+#include "common/data_folder.h"
 #include "platform/fake/fake_services.h"
 #include "ui/controls.h"
 #include "ui/qt/form_binder.h"
@@ -138,5 +140,28 @@ void BM_MillionZeilenRollen(benchmark::State& state) {
     liste.Unload();
 }
 BENCHMARK(BM_MillionZeilenRollen)->Unit(benchmark::kMicrosecond);
+
+// The search over the list of all appointments on screen, a million rows: from the search word
+// to the sorted hit list painted. The words alternate, so every search moves other rows to the top
+// (the library's own search of the same rows is BM_ListenSuche of search_bench).
+void BM_ListensucheImFenster(benchmark::State& state) {
+    Fenster f;
+    fs::copy_file(bench::appointmentFile(1'000'000), common::appointmentFile(f.fake.dataFolder()),
+                  fs::copy_options::overwrite_existing);
+    f.binder->run([&] { f.w.AnsichtAlle(); });
+    QCoreApplication::processEvents();
+    const char* woerter[] = {"arzt", "schule"};
+    int i = 0;
+    for (auto _ : state) {
+        f.binder->run([&] {
+            f.w.MTextSuchen.setText(woerter[i % 2]);
+            f.w.Suchen();
+        });
+        QCoreApplication::processEvents();
+        ++i;
+    }
+    state.counters["Treffer"] = static_cast<double>(std::stoul(f.w.Pfad.caption.get()));
+}
+BENCHMARK(BM_ListensucheImFenster)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

@@ -4,19 +4,13 @@
 #include <ostream>
 
 #include "cli/command.h"
-#include "common/appointment_file.h"
+#include "common/atomic_file.h"
 #include "common/data_folder.h"
-#include "platform/event_pump.h"
+#include "common/date_math.h"
+#include "common/input_file.h"
 #include "zudevav/search/listen_suche.h"
 
 namespace {
-
-// The command line has no window: input never waits.
-class OhneEingabe final : public platform::EventPump {
-  public:
-    bool inputPending() override { return false; }
-    void processEvents() override {}
-};
 
 int suche(cli::Context& ctx) {
     const auto args = cli::parseArgs(ctx.args, {"datei"});
@@ -30,14 +24,16 @@ int suche(cli::Context& ctx) {
     const std::filesystem::path file =
         named != args.options.end() ? std::filesystem::path(named->second) : common::appointmentFile(ctx.folder);
 
-    common::LoadOptions options;
-    options.entryYear = common::yearOf(ctx.clock.today());
-    auto loaded = common::loadAppointmentFile(file, options);
-    if (!loaded) {
-        return ctx.fail(loaded.error());
+    auto bytes = common::readFileBytes(file);
+    if (!bytes) {
+        return ctx.fail(bytes.error());
     }
-    if (loaded->fileMissing && named != args.options.end()) {
+    if (!bytes->has_value() && named != args.options.end()) {
         return ctx.fail("Datei nicht gefunden: " + file.string());
+    }
+    const std::string inhalt = bytes->has_value() ? std::move(**bytes) : std::string();
+    if (auto s = common::checkLineLengths(file, inhalt); !s) {
+        return ctx.fail(s.error());
     }
 
     std::string suchtext;
@@ -47,18 +43,12 @@ int suche(cli::Context& ctx) {
         }
         suchtext += args.positional[i];
     }
-    OhneEingabe pump;
-    auto& rows = loaded->rows;
-    const auto ergebnis = zudevav::suche::listeDurchsuchen(rows, suchtext, pump);
+    // Only the hits become rows: a search needs neither a list of every row nor its marking.
+    const auto ergebnis = zudevav::suche::dateiDurchsuchen(inhalt, suchtext, common::yearOf(ctx.clock.today()));
 
     std::string out;
-    for (std::size_t i = 0; i < rows.size() && ergebnis.treffer[i]; ++i) {
-        for (std::size_t c = 0; c <= common::AppointmentRecord::kNote; ++c) {
-            if (c > 0) {
-                out.push_back('\t');
-            }
-            out.append(rows[i].cell(c));
-        }
+    for (const auto& zeile : ergebnis.treffer) {
+        out.append(zeile.fileLine());
         out.push_back('\n');
     }
     out += ergebnis.pfad;

@@ -40,14 +40,6 @@ int splitFields(std::string_view line, std::array<std::string_view, 7>& fields) 
     return n;
 }
 
-// The time field as "hh:nn" when it is a valid time, else unchanged.
-std::string normaliseTime(std::string_view field) {
-    if (const auto t = parseTime(field)) {
-        return formatHhNn(*t);
-    }
-    return std::string(field);
-}
-
 std::string twoDigitWeek(int week) {
     std::string s = "00KW";
     s[0] = static_cast<char>('0' + week / 10);
@@ -69,86 +61,111 @@ std::optional<AppointmentRecord> LineReader::read(std::string_view line) {
 }
 
 std::optional<AppointmentRecord> LineReader::readDifferent(std::string_view line) {
+    LineCells cells;
+    if (!readCells(line, cells)) {
+        return std::nullopt;
+    }
+    AppointmentRecord row;
+    row.assign(cells);
+    return row;
+}
+
+bool LineReader::readCells(std::string_view line, LineCells& cells) {
     // 2. empty line
     if (line.empty()) {
-        return std::nullopt;
+        return false;
     }
     // 3. fields
     std::array<std::string_view, 7> f{};
     const int count = splitFields(line, f);
     // 4. the placeholder row "keine Einträge"
     if (f[0].find("keine") != std::string_view::npos) {
-        return std::nullopt;
+        return false;
     }
     // 5. a note is required
     if (count < 6 || f[5].empty()) {
-        return std::nullopt;
+        return false;
     }
     const std::string_view dateField = f[0];
     const std::string_view timeField = f[1];
     const std::string_view note = f[5];
-    const std::string time = normaliseTime(timeField);
+    if (const auto t = parseTime(timeField)) {
+        time_ = formatHhNn(*t);
+    } else {
+        time_.assign(timeField);
+    }
 
-    AppointmentRecord row;
     // 6. a weekly timer (or any field that does not begin with a number)
     if (!beginsWithNumber(dateField)) {
-        row.assign({dateField, time, dateField, "-Q", "-KW", note, "", "", "", dateField});
-        return row;
+        cells = {dateField, time_, dateField, "-Q", "-KW", note, "", "", "", dateField};
+        return true;
     }
     // 7. a dated line
-    const std::string raw = std::string(dateField) + std::string(timeField);
+    raw_.assign(dateField);
+    raw_.append(timeField);
     const auto date = parseDate(dateField);
     if (!date) {
-        row.assign({dateField, time, "", "", "", note, "", "", raw, dateField});
-        return row;
+        cells = {dateField, time_, "", "", "", note, "", "", raw_, dateField};
+        return true;
     }
-    std::string shown = formatYmd(*date);
-    const std::string weekday = formatDdd(*date);
-    const std::string quarter = std::to_string(quarterOf(*date)) + "Q";
-    const std::string week = twoDigitWeek(weekOfYear(*date));
-    std::string years;
+    shown_ = formatYmd(*date);
+    weekday_ = formatDdd(*date);
+    quarter_ = std::to_string(quarterOf(*date)) + "Q";
+    week_ = twoDigitWeek(weekOfYear(*date));
+    years_.clear();
     // 8. a yearly entry moves into the entry bar's year; 29 February becomes 28 February in a
     // year without it, so the birthday is still shown in that year.
     if (note.front() == '*') {
         const int day = std::min(dayOf(*date), daysInMonth(entryYear_, monthOf(*date)));
         const Date moved = makeDate(entryYear_, monthOf(*date), day);
         if (isValidDate(moved)) {
-            shown = formatYmd(moved);
-            years = std::to_string(diffYears(*date, moved));
+            shown_ = formatYmd(moved);
+            years_ = std::to_string(diffYears(*date, moved));
         }
     }
     // 9. holidays of the entry bar's year
     if (note.find('#') != std::string_view::npos && yearOf(*date) == entryYear_) {
         ++holidayCount_;
     }
-    row.assign({shown, time, weekday, quarter, week, note, years, "", raw, dateField});
-    return row;
+    cells = {shown_, time_, weekday_, quarter_, week_, note, years_, "", raw_, dateField};
+    return true;
 }
 
 namespace {
 
-// Parses one stretch of lines. previous is the line before the stretch (for the rule that drops
-// a line equal to the one before it); stop, when set by the other half, ends the work early.
+// Calls f with the cells of each row of a stretch of lines, in order; previous is the line before
+// the stretch (for the rule that drops a line equal to the one before it). f returns false to stop.
 // Lines are compared as they stand in the text (the Windows-1252 decoding maps bytes one to one),
 // so no line is copied for the comparison: a long line costs little more than its record.
-LoadResult parseRange(std::string_view text, const LoadOptions& options, bool decode,
-                      std::optional<std::string_view> previous, std::atomic<bool>& stop) {
-    LoadResult result;
-    result.rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
-    LineReader reader(options.entryYear);
+template <class F, class W>
+void eachRowCells(std::string_view text, bool decode, std::optional<std::string_view> previous, LineReader& reader,
+                  F&& f, W&& wanted) {
     std::string decoded;
+    LineCells cells;
     forEachLine(text, [&](std::string_view line) {
         const bool repeat = previous && line == *previous;
         previous = line;
-        if (repeat) {
+        if (repeat || !wanted(line)) {
             return true;
         }
         if (decode && std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
             decoded = cp1252::decode(line);
             line = decoded;
         }
-        if (auto row = reader.readDifferent(line)) {
-            result.rows.push_back(std::move(*row));
+        return !reader.readCells(line, cells) || f(cells);
+    });
+}
+
+// Parses one stretch of lines; stop, when set by the other half, ends the work early.
+LoadResult parseRange(std::string_view text, const LoadOptions& options, bool decode,
+                      std::optional<std::string_view> previous, std::atomic<bool>& stop) {
+    LoadResult result;
+    result.rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
+    LineReader reader(options.entryYear);
+    eachRowCells(
+        text, decode, previous, reader,
+        [&](const LineCells& cells) {
+            result.rows.emplace_back().assign(cells);
             if (result.rows.size() % 100 == 0) {
                 if (options.every100Rows && !options.every100Rows(result.rows.size())) {
                     result.cancelled = true;
@@ -160,9 +177,9 @@ LoadResult parseRange(std::string_view text, const LoadOptions& options, bool de
                     return false;
                 }
             }
-        }
-        return true;
-    });
+            return true;
+        },
+        [](std::string_view) { return true; });
     result.holidayCount = reader.holidayCount();
     return result;
 }
@@ -213,6 +230,13 @@ LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& optio
 
 LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options) {
     return parseLines(cp1252Bytes, options, true);
+}
+
+void forEachRowCells(std::string_view cp1252Bytes, int entryYear, const std::function<bool(const LineCells&)>& f,
+                     const std::function<bool(std::string_view)>& wanted) {
+    LineReader reader(entryYear);
+    eachRowCells(cp1252Bytes, true, std::nullopt, reader, f,
+                 [&wanted](std::string_view line) { return !wanted || wanted(line); });
 }
 
 Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const LoadOptions& options) {

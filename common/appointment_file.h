@@ -21,6 +21,10 @@
 
 namespace common {
 
+// The ten cells of one row as views (into the line and the reader), as AppointmentRecord numbers
+// them.
+using LineCells = std::array<std::string_view, AppointmentRecord::kCells>;
+
 // Reads lines in file order into records. Holds the line read before, so consecutive duplicates
 // are dropped, and counts the holidays ("#" lines) of the entry bar's year.
 class LineReader {
@@ -33,6 +37,9 @@ class LineReader {
     // The same for a line the caller has already found different from the line before it (rule 1),
     // so that a reader holding the whole text compares views into it instead of copying each line.
     std::optional<AppointmentRecord> readDifferent(std::string_view line);
+    // The cells of that record without making it (a search looks at every row but keeps few);
+    // false when the line is skipped. The views are valid until the next line is read.
+    bool readCells(std::string_view line, LineCells& cells);
 
     int holidayCount() const { return holidayCount_; }
 
@@ -41,6 +48,14 @@ class LineReader {
     std::string previous_;
     bool havePrevious_ = false;
     int holidayCount_ = 0;
+    // The computed cells of the line read last.
+    std::string time_;
+    std::string raw_;
+    std::string shown_;
+    std::string weekday_;
+    std::string quarter_;
+    std::string week_;
+    std::string years_;
 };
 
 struct LoadResult {
@@ -62,6 +77,13 @@ LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& optio
 // Parses the raw Windows-1252 bytes of an appointment file; a line is decoded only when it holds a
 // byte above 127, so a mostly ASCII file is never copied as a whole.
 LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options);
+
+// The rows parseAppointmentBytes makes, by their cells, in file order on this thread and without
+// making the records (the views are valid during the call only); f returns false to stop. When
+// given, wanted sees each line's raw bytes first (after the rule that drops a repeated line) and
+// returns false for a line that is not to be read at all.
+void forEachRowCells(std::string_view cp1252Bytes, int entryYear, const std::function<bool(const LineCells&)>& f,
+                     const std::function<bool(std::string_view)>& wanted = {});
 
 // Reads the appointment file; a missing file is an empty list with fileMissing set. A file that is
 // no regular file, larger than kMaxFileBytes or with a line longer than kMaxLineBytes is not read

@@ -2,6 +2,7 @@
 
 #include "common/case_fold.h"
 #include "common/cp1252.h"
+#include "common/percent_escape.h"
 #include "common/utf8.h"
 
 namespace {
@@ -95,6 +96,14 @@ TEST(CaseFold, ComparesAndFindsIgnoringCase) {
     EXPECT_FALSE(equalsIgnoreCase("Arzt", "Arzttermin"));
     EXPECT_EQ(findIgnoreCase("Termin beim ÄRZT", "ärzt"), 13u);
     EXPECT_TRUE(containsIgnoreCase("KRANKENHAUS Süd", "krankenhaus"));
+}
+
+TEST(PercentEscape, AFileAddressNamesThePathsBytesAndIsOneWord) {
+    EXPECT_EQ(fileUrl("/home/a b/K\xC3\xBC"
+                      "che \"x\"'<y>#1%&=?.txt"),
+              "file:///home/a%20b/K%C3%BCche%20%22x%22%27%3Cy%3E%231%25%26%3D%3F.txt");
+    EXPECT_EQ(fileUrl("/d/kalender-2025_neu.htm~"), "file:///d/kalender-2025_neu.htm~");
+    EXPECT_EQ(percentDecodeBytes(percentEncodePath("/a b/\xC3\xA4\t")), "/a b/\xC3\xA4\t");
 }
 
 }  // namespace

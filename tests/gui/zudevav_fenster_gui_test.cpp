@@ -136,4 +136,33 @@ TEST(ZudevavFensterGui, AYearStepInTheCalendarShowsTheNewYearAtOnce) {
     EXPECT_TRUE(view->url().toString().endsWith("kalender.htm#347"));
 }
 
+TEST(ZudevavFensterGui, EnterInTheSearchFieldSearchesThePageAndTheList) {
+    Programm p;
+    p.programm.start();
+    ASSERT_TRUE(gui_test::waitFor([&] { return p.gezeigt; }));
+    zudevav::Zudevav& w = p.programm.fenster();
+    auto* view = qobject_cast<QWebEngineView*>(p.widget(w.brwWebZudevav));
+    ASSERT_TRUE(gui_test::waitFor([&] { return !w.brwWebZudevav.Busy() && p.widget(w.MTextSuchen)->isVisible(); }));
+
+    // The calendar page: its highlighted copy is written and shown.
+    QWidget* feld = p.widget(w.MTextSuchen);
+    feld->setFocus();
+    QTest::keyClicks(feld, "advent");
+    QTest::keyClick(feld, Qt::Key_Return);
+    ASSERT_TRUE(gui_test::waitFor([&] { return view->url().toString().endsWith("suche.htm"); }));
+    ASSERT_TRUE(gui_test::waitFor([&] { return !w.brwWebZudevav.Busy(); }));
+    EXPECT_TRUE(p.seitentext(view).contains("Weiter:"));
+    EXPECT_NE(w.Pfad.caption->find("x gefunden"), std::string::npos);
+
+    // The list of all appointments: the hit is on top with its count.
+    QTest::keyClick(feld, Qt::Key_F9);
+    ASSERT_TRUE(gui_test::waitFor([&] { return w.ListView1.visible.get(); }));
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, "zahnarzt");
+    QTest::keyClick(feld, Qt::Key_Return);
+    ASSERT_TRUE(gui_test::waitFor([&] { return w.Pfad.caption == "1 gefunden"; }));
+    EXPECT_EQ(w.ListView1.row(0).cell(5).substr(0, 8), "Zahnarzt");
+}
+
 }  // namespace

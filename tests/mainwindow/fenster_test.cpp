@@ -126,16 +126,15 @@ TEST_F(Fenster, F8ShowsTheCalendarThreeDaysBeforeToday) {
 }
 
 TEST_F(Fenster, AMenuLabelOpensWhenWhiteAndShowsItsHelpWhenOpen) {
-    w.MSymbol.click();
-    EXPECT_EQ(w.MSymbol.foreColor, ui::kYellow);
-    EXPECT_EQ(w.LogoDatum.picture, w.MSymbol1(9).picture);
-    w.MSymbol.click();
-    EXPECT_EQ(w.MSymbol.foreColor, ui::kWhite);
-    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("hilfe.htm#Symbol"));
-    // "Musik" and "Kalender" turn green; a label without its function yet only changes colour.
+    w.MExportieren.click();
+    EXPECT_EQ(w.MExportieren.foreColor, ui::kYellow);
+    EXPECT_EQ(w.LogoDatum.picture, w.MSymbol1(5).picture);
+    w.MExportieren.click();
+    EXPECT_EQ(w.MExportieren.foreColor, ui::kWhite);
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("hilfe.htm#Exportieren"));
+    // A label without its function yet does not look open.
     w.MKalender.click();
-    EXPECT_EQ(w.MKalender.foreColor, ui::kGreen);
-    EXPECT_TRUE(w.brwWebZudevav.visible);
+    EXPECT_EQ(w.MKalender.foreColor, ui::kWhite);
 }
 
 TEST_F(Fenster, APictureButtonShowsItsTwinUntilThePointerLeavesForTheBar) {

@@ -36,8 +36,14 @@ TEST(Exportseite, ListsPlainFilesOnlySortedWithoutCaseAndKeepsOddNamesHarmless) 
     std::filesystem::create_directory(dir / "Sicherungskopie");
     EXPECT_EQ(zudevav::suche::dateiliste(dir.path()),
               (std::vector<std::string>{"A.txt", "b.txt", "c\"<x>#1%.txt", "Ä.txt"}));
-    const std::string seite = zudevav::suche::exportseite("/d/", {"c\"<x>#1%.txt"});
-    EXPECT_NE(seite.find("<a name=#c&quot;&lt;x&gt;#1%</a><a href=\"c%22<x>%231%25.txt\" >c&quot;&lt;x&gt;#1%.txt</a>"),
+    // The name is quoted text, the link the file's percent-encoded address: nothing of a file name
+    // ends an attribute or adds one.
+    const std::string seite = zudevav::suche::exportseite("/d d/", {"c\"<x>#1%.txt", "x onmouseover=alert(1) .txt"});
+    EXPECT_NE(seite.find("<a name=\"#c&quot;&lt;x&gt;#1%\"></a><a href=\"file:///d%20d/c%22%3Cx%3E%231%25.txt\" "
+                         ">c&quot;&lt;x&gt;#1%.txt</a>"),
+              std::string::npos);
+    EXPECT_NE(seite.find("<a name=\"#x onmouseover=alert(1) \"></a><a href=\"file:///d%20d/"
+                         "x%20onmouseover%3Dalert%281%29%20.txt\" >x onmouseover=alert(1) .txt</a>"),
               std::string::npos);
 }
 

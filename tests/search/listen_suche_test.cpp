@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/appointment_file.h"
+#include "common/cp1252.h"
 #include "platform/fake/scripted_event_pump.h"
 
 namespace {
@@ -99,6 +103,36 @@ TEST(ListenSuche, InputBeforeTheSearchDoesNotStopIt) {
     platform::fake::ScriptedEventPump pump;
     pump.pendingOnCalls({1});
     EXPECT_FALSE(listeDurchsuchen(rows, "Arzt", pump).abgebrochen);
+}
+
+TEST(ListenSuche, TheSearchOfAFileFindsWhatTheSearchOfItsLoadedRowsFinds) {
+    // Timers, a yearly entry moved into the year, a line without a valid date, a repeated line, a
+    // line without a note, umlauts in Windows-1252: the rows and their computed cells are the
+    // loader's, so a word may also hit a weekday, a week or the years of a birthday.
+    const std::string datei = common::cp1252::encode(
+        "2024-05-01\t10:00\t\t\t\tZahnarzt M\u00fcller\r\n"
+        "2024-05-01\t10:00\t\t\t\tZahnarzt M\u00fcller\r\n"
+        "1990-03-15\t00:00\t\t\t\t*Geburtstag \u00c4nne\r\n"
+        "MoDiMiDoFr\t7:00\t\t\t\tAufstehen\r\n"
+        "2023-13-40\t08:00\t\t\t\tArzt ohne Datum\r\n"
+        "2025-03-15\t09:30\tSa\t1Q\t11KW\tarzttermin\r\n"
+        "2025-03-16\t09:30\t\t\t\t\r\n"
+        "keine Eintr\u00e4ge\t\t\t\t\tx\r\n");
+    platform::fake::ScriptedEventPump pump;
+    for (const char* suchtext :
+         {"arzt", "ÄNNE", "zahnarzt MÜLLER", "ÄNNE mi", "35", "so 1q", "00Sa", "Mo  ", "07:00mo", "kw", "Urlaub"}) {
+        auto rows = common::parseAppointmentBytes(datei, common::LoadOptions{2025, {}}).rows;
+        const auto liste = listeDurchsuchen(rows, suchtext, pump);
+        const auto ausDatei = zudevav::suche::dateiDurchsuchen(datei, suchtext, 2025);
+        EXPECT_EQ(ausDatei.trefferzahl, liste.trefferzahl) << suchtext;
+        EXPECT_EQ(ausDatei.pfad, liste.pfad) << suchtext;
+        ASSERT_EQ(ausDatei.treffer.size(),
+                  static_cast<std::size_t>(std::count(liste.treffer.begin(), liste.treffer.end(), true)))
+            << suchtext;
+        for (std::size_t i = 0; i < ausDatei.treffer.size(); ++i) {
+            EXPECT_EQ(ausDatei.treffer[i], rows[i]) << suchtext << " row " << i;
+        }
+    }
 }
 
 }  // namespace

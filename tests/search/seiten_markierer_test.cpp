@@ -53,6 +53,16 @@ TEST(SeitenMarkierer, MarksEveryWordWithOneAnchorPerLineAndChainsThem) {
               std::string::npos);
 }
 
+TEST(SeitenMarkierer, TheHeaderShowsThePathsAsText) {
+    Kopfangaben k = kopf();
+    k.ziel = "/a<b>/suche.htm";
+    k.quelle = "/x&y/<script>s.htm";
+    const std::string h = zudevav::suche::kopftext(k);
+    EXPECT_NE(h.find("<br>Datei: /a&lt;b&gt;/suche.htm\r\n<br>Kopie von: /x&amp;y/&lt;script&gt;s.htm<br>"),
+              std::string::npos);
+    EXPECT_EQ(h.find("<script>"), std::string::npos);
+}
+
 TEST(SeitenMarkierer, APageWithoutBodyIsCopiedUnmarked) {
     SeitenMarkierer m("arzt", Seitenkodierung::Cp1252, kopf(), 1 << 20);
     EXPECT_EQ(markiere(m, {"<html>Arzt", "arzt</html>"}), "<html>Arzt\r\narzt</html>\r\n");

@@ -58,4 +58,30 @@ TEST(TextFold, CountsAndReplacesWithoutOverlap) {
     EXPECT_EQ(findAsciiNoCase(std::string(1000, 'b') + "<B", "<body"), std::string::npos);
 }
 
+TEST(TextFold, FindsWindowsBytesWithoutRegardToCase) {
+    using zudevav::suche::findCp1252NoCase;
+    // Needles lower-cased as foldCp1252 does; the anchor is the needle's rarest letter, so a place
+    // is checked from the needle's start, wherever the anchor stands.
+    const std::string text =
+        "Arzt arzT \xC4RZTIN Zahnarzt \xDC"
+        "bel";
+    EXPECT_EQ(findCp1252NoCase(text, "arzt"), 0u);
+    EXPECT_EQ(findCp1252NoCase(text, "arzt", 1), 5u);
+    EXPECT_EQ(findCp1252NoCase(text, "\xE4rztin"), 10u);
+    EXPECT_EQ(findCp1252NoCase(text, "nar"), 20u);
+    EXPECT_EQ(findCp1252NoCase(text,
+                               "\xFC"
+                               "bel"),
+              26u);
+    EXPECT_EQ(findCp1252NoCase(text, "arztx"), std::string::npos);
+    EXPECT_EQ(findCp1252NoCase(text, "zt", 27), std::string::npos);
+    EXPECT_EQ(findCp1252NoCase(text, "", 3), 3u);
+    std::vector<std::size_t> alle;
+    zudevav::suche::eachCp1252NoCase(text, "rzt", 0, [&alle](std::size_t at) {
+        alle.push_back(at);
+        return true;
+    });
+    EXPECT_EQ(alle, (std::vector<std::size_t>{1, 6, 11, 22}));
+}
+
 }  // namespace

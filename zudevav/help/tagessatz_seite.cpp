@@ -12,6 +12,7 @@
 #include "common/date_math.h"
 #include "common/hersteller.h"
 #include "common/html_page.h"
+#include "common/percent_escape.h"
 #include "common/utf8_check.h"
 #include "common/version.h"
 
@@ -54,10 +55,13 @@ std::string kilobyte(std::uintmax_t bytes) {
 }
 
 std::string tagessatzSeite(const Tagessatz& t, const std::string& datenordner, const common::Date& heute) {
+    // The sentence and the paths go in as text (escaped), the links as percent-encoded file
+    // addresses in quotes: a line of the user's file or a folder name cannot add markup.
     const std::string datei = datenordner + "tagessaetze.txt";
-    const std::string zurueck =
-        "file://" + datenordner + "kalender.htm#" + std::to_string(common::dayOfYear(heute) - 3);
-    std::string satz = t.satz;
+    const std::string dateiText = common::htmlEscape(datei);
+    const std::string zurueck = "\"" + common::fileUrl(datenordner + "kalender.htm") + "#" +
+                                std::to_string(common::dayOfYear(heute) - 3) + "\"";
+    std::string satz = common::htmlEscape(t.satz, false);
     std::string abstand = "<p>&nbsp;</p>\r\n<br>";
     if (t.leereDatei) {
         satz.clear();
@@ -65,9 +69,9 @@ std::string tagessatzSeite(const Tagessatz& t, const std::string& datenordner, c
             "Leere Datei, verschoben oder umbenannt? Mit dem Editor kann ein Text eingefügt werden [Datei] "
             "[Öffnen] ...tagessaetze.txt [Speichern unter...]. Oder eine vorhandene Textdatei kopieren und "
             "umbenennen in ''tagessaetze.txt''. Siehe Bibel [LU12].txt<br>" +
-            datei;
+            dateiText;
     } else if (t.leereZeile) {
-        satz = "Leere Zeile\r\n" + datei;
+        satz = "Leere Zeile\r\n" + dateiText;
     }
     const std::vector<std::string> zeilen = {
         "<!-- MORVANE -->",
@@ -96,8 +100,8 @@ std::string tagessatzSeite(const Tagessatz& t, const std::string& datenordner, c
         abstand,
         "<p align=RIGHT><a target=_top href=" + zurueck + ">[ Schließen ]</a></p>",
         "</font></span>",
-        "<font size=2 color=black>Zufällige Sätze aus der Datei <a href=" + datei + ">" + datei + " (" +
-            kilobyte(t.dateigroesse) + " KB)</a>",
+        "<font size=2 color=black>Zufällige Sätze aus der Datei <a href=\"" + common::fileUrl(datei) + "\">" +
+            dateiText + " (" + kilobyte(t.dateigroesse) + " KB)</a>",
         "<br>Tipp: Vorhandene Datei umbenennen. Eine beliebige andere Textdatei mit Vokabeln, Gedichten oder "
         "Buch/Bibelausschnitten im selben Ordner ablegen und den Dateinamen umbenennen in ''tagessaetze.txt''.",
         "<br><font color=silver>" + std::string(common::kProductName) + " &middot; " + common::kHerstellerSeite +

@@ -7,7 +7,7 @@
 
 namespace zudevav::bilder {
 
-// The row icons of ImageList1 by index 1..19 (index 2 and 13 have no meaning of their own).
+// The row icons of ImageList1 by index 1..19 (index 2 has no meaning of its own).
 inline constexpr std::array<std::string_view, 19> kZeilenSymbole = {
     "zeile_sonntag.svg",       // 1 Sunday
     "zeile_leer.svg",          // 2
@@ -21,7 +21,7 @@ inline constexpr std::array<std::string_view, 19> kZeilenSymbole = {
     "zeile_feiertag.svg",      // 10 holiday still ahead
     "zeile_keine.svg",         // 11 placeholder "keine Einträge"
     "zeile_ohne_zeit.svg",     // 12 no time or no valid date
-    "zeile_leer.svg",          // 13
+    "zeile_gefunden.svg",      // 13 search hit
     "zeile_schnitt.svg",       // 14 cut row
     "zeile_timer.svg",         // 15 weekly timer
     "zeile_zeitraum.svg",      // 16 period start or end ahead
@@ -29,6 +29,9 @@ inline constexpr std::array<std::string_view, 19> kZeilenSymbole = {
     "zeile_arzt.svg",          // 18 medical appointment
     "zeile_markiert.svg",      // 19 marked for cutting
 };
+
+// The icon of a search hit (also shown by iconGefunden while results are on screen).
+inline constexpr int kTrefferSymbol = 13;
 
 // The side-menu icons MSymbol1(1..10), in menu order.
 inline constexpr std::array<std::string_view, 10> kMenuSymbole = {

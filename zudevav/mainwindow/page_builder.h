@@ -30,4 +30,8 @@ class FilePageBuilder final : public PageBuilder {
               const common::Clock& clock) override;
 };
 
+// The pages the calendar's footer links to, so that they exist: feiertage.htm (and feiertage.txt)
+// for the calendar's year, and the frame pages of kalenderreihe.htm when it is missing.
+void KalenderFussseitenSchreiben(const KalenderEingaben& eingaben);
+
 }  // namespace zudevav

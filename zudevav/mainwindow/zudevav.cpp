@@ -28,6 +28,8 @@ Zudevav::Zudevav(platform::Services& sys, BildWerkzeug* bildWerkzeug, PageBuilde
     ListenUndEingabeVerbinden();
     BearbeitenVerbinden();
     SpeichernVerbinden();
+    SuchenVerbinden();
+    TagessatzVerbinden();
 }
 
 std::array<ui::Label*, 10> Zudevav::menuLabels() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "zudevav/lists/period_view.h"
+#include "zudevav/mainwindow/dialog_aussortieren.h"
 #include "zudevav/mainwindow/eingabe_durchlass.h"
 #include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/page_builder.h"
@@ -409,6 +411,57 @@ class Zudevav : public ui::Form {
     bool viewerSichtbar() const { return brwWebZudevav.visible; }
     bool menuOffen() const { return FrameMenu.visible; }
 
+    // ---- search, export, page refresh, daily sentence and the functions still to come
+    // (zudevav_suchen.cpp, zudevav_exportieren.cpp, zudevav_seiten_auffrischen.cpp,
+    // zudevav_tagessatz.cpp, zudevav_menu_folgt.cpp)
+    ui::Image SuchenOKB{this, "SuchenOKB"};  // beside the search label: the search, or the find dialog of a web page
+    ui::Label MSuchenB{this, "MSuchenB"};    // its tool tip holds the number of the current hit in the text editor
+    ui::Image Image7{this, "Image7"};        // "Wort zum Tag"
+    // The address of the page searched last (the refresh of the copy suche.htm returns to it).
+    std::string SucheRefresh;
+    // The search over whatever the centre pane shows (MSuchen, Enter in MTextSuchen).
+    void Suchen();
+    void SuchenOKB_Click();
+    void MTextSuchen_Change();
+    // The abort message of long operations: caption and Pfad "Abgebrochen...durch Tastatur.".
+    void Fehler();
+    // Writes suche.htm, the highlighted copy of the page shown; false when nothing was written.
+    bool SuchenMarkieren();
+    // The local path of the page the viewer shows.
+    std::string Adresspfadkorrektur() const;
+    // Writes exportieren.htm, the data folder's files as links.
+    void ExportseiteErstellen();
+    // The export view ("Ordner / Exp.").
+    void Exportieren();
+    // Regenerates the page the viewer shows (by its address) before the refresh reloads it.
+    void SeiteNeuErstellen();
+    // The daily sentence page (Image7).
+    void Image7_Click();
+    // A side-menu label whose function is still to come: says so instead of opening anything.
+    void FunktionFolgt(int index);
+
+    // ---- holiday insertion ("Feiertage", zudevav_feiertage.cpp)
+    // The holiday mode: the text editor shown while "Feiertage" is open.
+    bool feiertagsModus() const;
+    void FeiertageOeffnen();
+    // Computes the holidays of Text1's year and shows their lines in the text editor; Pfad = pfad.
+    void FeiertageZeigen(const std::string& pfad);
+    // The period arrows in the holiday mode: Text1 one year back (-1) or forward (+1).
+    void FeiertagePfeil(int sign);
+    // The search field in the holiday mode: four digits are a year to show.
+    void FeiertageJahrGetippt();
+    // The save in the holiday mode: the lines appended to the appointment file.
+    bool FeiertageSpeichern();
+
+    // ---- sorting out ("Aussortieren", zudevav_aussortieren.cpp)
+    void AussortierenOeffnen();
+    void AussortierenSchliessen();
+    // Cuts every row of the full list of the group (a row icon, or the rows whose note holds "#")
+    // and returns the status text; nothing when the full list is not shown or Esc stopped it.
+    std::optional<std::string> AussortierenSchneiden(int gruppe);
+    // The dialog while it is open, nullptr otherwise.
+    DialogAussortieren* aussortierenDialog() { return aussortieren_.get(); }
+
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
     void ListenUndEingabeVerbinden();
@@ -430,6 +483,20 @@ class Zudevav : public ui::Form {
     void keepExampleListOpen(ui::ComboBox& liste);
     void exampleListClosed(ui::ComboBox& liste);
     void buchstabenFarben(ui::Color j, ui::Color m, ui::Color t);
+    // What a calendar build gets: the folder, today and Text1's date; the window's caption, input
+    // and cancel flag.
+    KalenderEingaben kalenderEingaben(const std::filesystem::path& termindatei = {}) const;
+    KalenderUmgebung kalenderUmgebung();
+    // Search: the wiring and the three kinds of pane.
+    void SuchenVerbinden();
+    // Pfad (and its shadow) shown with the text.
+    void PfadZeigen(const std::string& text);
+    // A page that could not be written: the message names it and why (the old page stays).
+    void SeiteNichtGeschrieben(const std::string& seite, const std::string& fehler);
+    void TagessatzVerbinden();
+    bool listeSuchen(ui::ListView& liste);
+    bool seiteSuchen();
+    void editorSuchen();
 
     void Aufbauen();
     void SeitenmenuAnordnen();
@@ -512,6 +579,9 @@ class Zudevav : public ui::Form {
     std::string gespeicherteNotiz_;
     // A save runs (its reload lets input through; a second save or an undo must not start).
     bool speichernLaeuft_ = false;
+    // The text editor holds the computed holiday lines (the save appends them).
+    bool feiertageImEditor_ = false;
+    std::unique_ptr<DialogAussortieren> aussortieren_;
 };
 
 }  // namespace zudevav

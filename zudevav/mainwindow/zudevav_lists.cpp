@@ -401,7 +401,7 @@ void Zudevav::AnsichtAlle() {
     }
     ListView2.visible = false;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ListView1, &Linie, &Bild2, &Heute, &HeuteB, &Datum,
-                                                              &DatumB, &Pfad, &PfadB, &Schere}) {
+                                                              &DatumB, &Pfad, &PfadB, &Schere, &FrameSuchen}) {
         c->visible = true;
     }
     Datum.caption = "Alle";
@@ -427,7 +427,7 @@ void Zudevav::AnsichtHeute() {
     AnsichtZuruecksetzen();
     ListView1.visible = false;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ListView2, &Bild1, &Linie, &Heute, &HeuteB, &Datum,
-                                                              &DatumB, &Pfad, &PfadB}) {
+                                                              &DatumB, &Pfad, &PfadB, &FrameSuchen}) {
         c->visible = true;
     }
     Anordnen();

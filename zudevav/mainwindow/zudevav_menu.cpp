@@ -134,14 +134,23 @@ void Zudevav::MenuLabel_Click(int index) {
 }
 
 void Zudevav::openMenuFunction(int index) {
-    // Each function gets its case here as its part is built; until then the label only changes
-    // colour and the page stays in view.
+    // Each function gets its case here as its part is built; until then the click says that the
+    // function is still to come.
     switch (index) {
+        case 4:
+            Exportieren();
+            break;
+        case 5:
+            AussortierenOeffnen();
+            break;
         case 6:
             KorrigierenOeffnen();
             break;
+        case 7:
+            FeiertageOeffnen();
+            break;
         default:
-            brwWebZudevav.visible = true;
+            FunktionFolgt(index);
             break;
     }
 }
@@ -149,6 +158,9 @@ void Zudevav::openMenuFunction(int index) {
 void Zudevav::closeMenuFunction(int index) {
     // What a function opened and closes again; nothing for the functions not built yet.
     switch (index) {
+        case 5:
+            AussortierenSchliessen();
+            break;
         default:
             break;
     }
@@ -282,17 +294,6 @@ void Zudevav::Anhalten() {
     timTimer.enabled = false;
     brwWebZudevav.Stop();
     caption = brwWebZudevav.LocationName();
-}
-
-void Zudevav::Aktualisieren() {
-    PlayClip(8);
-    if (brwWebZudevav.visible) {
-        if (brwWebZudevav.LocationURL().find("kalender.htm") != std::string::npos) {
-            KalenderErstellen();
-        }
-        brwWebZudevav.Refresh();
-    }
-    Anordnen();
 }
 
 void Zudevav::Form_KeyUp(int& keyCode, int shift) {

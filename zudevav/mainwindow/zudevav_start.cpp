@@ -116,13 +116,17 @@ void Zudevav::BeispielbilderInstallieren() {
     BeispielbilderKopieren(RessourcenOrdner(sys_.programFolder()), sys_.dataFolder);
 }
 
-void Zudevav::KalenderErstellen(const std::filesystem::path& termindatei) {
+KalenderEingaben Zudevav::kalenderEingaben(const std::filesystem::path& termindatei) const {
     KalenderEingaben eingaben;
     eingaben.datenordner = sys_.dataFolder;
     eingaben.termindatei = termindatei;
     eingaben.heute = sys_.clock.today();
     const auto auswahl = datumAusText1();
     eingaben.auswahl = auswahl ? *auswahl : eingaben.heute;
+    return eingaben;
+}
+
+KalenderUmgebung Zudevav::kalenderUmgebung() {
     KalenderUmgebung umgebung;
     umgebung.titelSetzen = [this](std::string_view t) { caption = std::string(t); };
     umgebung.titelAnhaengen = [this](std::string_view t) { caption += std::string(t); };
@@ -136,7 +140,12 @@ void Zudevav::KalenderErstellen(const std::filesystem::path& termindatei) {
             return HintergrundVorbereiten(sys_.settings, sys_.dataFolder, groesse, *bildWerkzeug_);
         };
     }
-    pageBuilder_.calendar(eingaben, sys_.settings, umgebung);
+    return umgebung;
+}
+
+void Zudevav::KalenderErstellen(const std::filesystem::path& termindatei) {
+    KalenderUmgebung umgebung = kalenderUmgebung();
+    pageBuilder_.calendar(kalenderEingaben(termindatei), sys_.settings, umgebung);
 }
 
 void Zudevav::HilfeSchreiben() {

@@ -5,6 +5,7 @@
 #include "common/case_fold.h"
 #include "common/data_folder.h"
 #include "common/html_page.h"
+#include "common/percent_escape.h"
 
 namespace zudevav::suche {
 
@@ -13,34 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kEintraegeJePruefung = 100;
-
-// A file name inside the double-quoted link target: characters that would end the attribute or
-// change what the link names are percent-escaped.
-std::string linkziel(const std::string& name) {
-    std::string out;
-    for (const char c : name) {
-        switch (c) {
-            case '"':
-                out += "%22";
-                break;
-            case '%':
-                out += "%25";
-                break;
-            case '#':
-                out += "%23";
-                break;
-            case '?':
-                out += "%3F";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            default:
-                out.push_back(c);
-        }
-    }
-    return out;
-}
 
 std::string grundname(const std::string& name) {
     const std::string stamm = fs::path(name).stem().string();
@@ -95,8 +68,10 @@ std::string exportseite(const std::string& ordnerText, const std::vector<std::st
         if (f.empty()) {
             continue;
         }
-        s += "<a name=#" + common::htmlEscape(common::toLower(grundname(f))) + "</a><a href=\"" + linkziel(f) + "\" >" +
-             common::htmlEscape(f) + "</a><br>\r\n\r\n";
+        // The name goes in as quoted text, the link as the file's percent-encoded address: a file
+        // name cannot end an attribute or add one.
+        s += "<a name=\"#" + common::htmlEscape(common::toLower(grundname(f))) + "\"></a><a href=\"" +
+             common::fileUrl(ordnerText + f) + "\" >" + common::htmlEscape(f) + "</a><br>\r\n\r\n";
     }
     if (fertig) {
         s += "<p>\r\n<a target=_blank href=exportieren.htm noshade title=Vollbild_Abhaengig_von_Zudevavversion>"

@@ -47,4 +47,15 @@ struct ListenSuchergebnis {
 ListenSuchergebnis listeDurchsuchen(std::vector<common::AppointmentRecord>& zeilen, std::string_view suchtext,
                                     platform::EventPump& pump);
 
+struct DateiSuchergebnis {
+    std::vector<common::AppointmentRecord> treffer;  // the hit rows, in the order the list search sorts them
+    std::size_t trefferzahl = 0;
+    std::string pfad;  // "N gefunden"
+};
+
+// The same search over the rows of an appointment file's raw bytes, as the loader makes them with
+// the entry year entryYear: the same hits, count and order as listeDurchsuchen over the loaded
+// rows, but only the hits become records (the command line needs no list of every row).
+DateiSuchergebnis dateiDurchsuchen(std::string_view cp1252Bytes, std::string_view suchtext, int entryYear);
+
 }  // namespace zudevav::suche

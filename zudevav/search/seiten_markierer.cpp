@@ -104,8 +104,9 @@ std::string kopftext(const Kopfangaben& k) {
     h += "<font face=arial color=RoyalBlue size=2>Markierungen anklicken oder Vor-Zurück-Schalter. Tipp: Mehrere "
          "Eingaben mit Leertaste trennen. ''A'' wird auch im Quellcode markiert, ''Arzt'' wahrscheinlich nicht. "
          "Genaue Zitat-Suche in Anführungszeichen ''...'' setzen.";
-    h += "<br>Datei: " + k.ziel + "\r\n";
-    h += "<br>Kopie von: " + k.quelle;
+    // The paths are text: a folder or file name cannot add markup to the header.
+    h += "<br>Datei: " + common::htmlEscape(k.ziel) + "\r\n";
+    h += "<br>Kopie von: " + common::htmlEscape(k.quelle);
     h += "<br>Suchen-Kopie erstellt: " + k.erstellt + " mit " + k.produkt + "</font></td></tr></table><p>";
     return h;
 }

@@ -1,8 +1,10 @@
 #include "zudevav/search/text_fold.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "common/case_fold.h"
 #include "common/cp1252.h"
@@ -192,41 +194,84 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-std::size_t findAsciiNoCase(std::string_view text, std::string_view needle, std::size_t pos) {
-    if (needle.empty()) {
-        return pos <= text.size() ? pos : std::string_view::npos;
-    }
-    const char first = needle[0];
-    const char firstUpper = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 32) : first;
+namespace {
+
+// How common a lower-case letter is in German text (higher: more common); other bytes count as
+// rare. The search anchors on the needle's rarest byte, so it stops at few places.
+int haeufigkeit(unsigned char c) {
+    static constexpr std::string_view kNachHaeufigkeit = "zkwfbomgculhdtarsine";
+    const std::size_t at = kNachHaeufigkeit.find(static_cast<char>(c));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+}  // namespace
+
+void eachCp1252NoCase(std::string_view text, std::string_view needle, std::size_t pos,
+                      const std::function<bool(std::size_t)>& found) {
     constexpr std::size_t npos = std::string_view::npos;
-    // The next places of the two forms of the first character; each is searched again only when
-    // the scan has passed it, so the whole search stays linear.
-    std::size_t nextLower = text.find(first, pos);
-    std::size_t nextUpper = firstUpper != first ? text.find(firstUpper, pos) : npos;
+    if (needle.empty()) {
+        if (pos <= text.size()) {
+            found(pos);
+        }
+        return;
+    }
+    // The anchor: the needle's rarest byte, at offset a.
+    std::size_t a = 0;
+    for (std::size_t i = 1; i < needle.size(); ++i) {
+        if (haeufigkeit(static_cast<unsigned char>(needle[i])) < haeufigkeit(static_cast<unsigned char>(needle[a]))) {
+            a = i;
+        }
+    }
+    // The bytes that fold to the anchor (a letter and its capital), and the next place of each; a
+    // place is searched again only when the scan has passed it, so the search stays linear.
+    std::array<char, 4> formen{};
+    std::array<std::size_t, 4> naechste{};
+    std::size_t n = 0;
+    for (int b = 0; b < 256 && n < formen.size(); ++b) {
+        if (kCp1252[static_cast<std::size_t>(b)] == static_cast<unsigned char>(needle[a])) {
+            formen[n] = static_cast<char>(b);
+            naechste[n] = text.find(formen[n], pos + a);
+            ++n;
+        }
+    }
     while (pos + needle.size() <= text.size()) {
-        if (nextLower != npos && nextLower < pos) {
-            nextLower = text.find(first, pos);
+        std::size_t at = npos;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (naechste[k] != npos && naechste[k] < pos + a) {
+                naechste[k] = text.find(formen[k], pos + a);
+            }
+            at = std::min(at, naechste[k]);
         }
-        if (nextUpper != npos && nextUpper < pos) {
-            nextUpper = text.find(firstUpper, pos);
+        if (at == npos || at - a + needle.size() > text.size()) {
+            return;
         }
-        const std::size_t at = nextLower < nextUpper ? nextLower : nextUpper;
-        if (at == npos || at + needle.size() > text.size()) {
-            return npos;
-        }
+        const std::size_t start = at - a;
         bool same = true;
-        for (std::size_t i = 1; i < needle.size(); ++i) {
-            if (kAscii[static_cast<unsigned char>(text[at + i])] != static_cast<unsigned char>(needle[i])) {
+        for (std::size_t i = 0; i < needle.size(); ++i) {
+            if (kCp1252[static_cast<unsigned char>(text[start + i])] != static_cast<unsigned char>(needle[i])) {
                 same = false;
                 break;
             }
         }
-        if (same) {
-            return at;
+        if (same && !found(start)) {
+            return;
         }
-        pos = at + 1;
+        pos = start + 1;
     }
-    return std::string_view::npos;
+}
+
+std::size_t findCp1252NoCase(std::string_view text, std::string_view needle, std::size_t pos) {
+    std::size_t first = std::string_view::npos;
+    eachCp1252NoCase(text, needle, pos, [&first](std::size_t at) {
+        first = at;
+        return false;
+    });
+    return first;
+}
+
+std::size_t findAsciiNoCase(std::string_view text, std::string_view needle, std::size_t pos) {
+    // An ASCII letter folds alike in both tables, and no byte above 127 folds to ASCII.
+    return findCp1252NoCase(text, needle, pos);
 }
 
 }  // namespace zudevav::suche

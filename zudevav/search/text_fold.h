@@ -4,6 +4,7 @@
 // search over a million rows or a page of many megabytes stays quick. Folding never changes the
 // byte length, so positions in the folded text are positions in the original.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,12 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 // Position of the first "needle" in text from pos, comparing ASCII letters without regard to case
 // (needle must be lower-case ASCII); npos when missing.
 std::size_t findAsciiNoCase(std::string_view text, std::string_view needle, std::size_t pos = 0);
+// The same for Windows-1252 bytes: needle is lower-cased by foldCp1252, and text is compared as
+// foldCp1252 would lower-case it, without a lower-cased copy of it.
+std::size_t findCp1252NoCase(std::string_view text, std::string_view needle, std::size_t pos = 0);
+// Every place of needle from pos, in one pass, left to right (overlapping places too); found
+// returns false to stop.
+void eachCp1252NoCase(std::string_view text, std::string_view needle, std::size_t pos,
+                      const std::function<bool(std::size_t)>& found);
 
 }  // namespace zudevav::suche
