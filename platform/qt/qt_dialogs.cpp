@@ -73,7 +73,9 @@ QString germanCaption(Answer a) {
 QStringList qtNameFilters(const std::string& filter) {
     QStringList out;
     for (const auto& [caption, pattern] : parseFilter(filter)) {
+        // Qt separates patterns by blanks: a blank inside a pattern (a backup's name) matches as "?".
         QString p = qs(pattern);
+        p.replace(' ', '?');
         p.replace(';', ' ');
         out << qs(caption) + " (" + p + ")";
     }
@@ -166,6 +168,8 @@ std::optional<FileChoice> QtDialogs::fileDialog(const FileDialog& dialog, bool s
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = qtNameFilters(dialog.filter);
     if (!filters.isEmpty()) {
+        // The list shows the captions only: they name their patterns themselves.
+        fd.setOption(QFileDialog::HideNameFilterDetails);
         fd.setNameFilters(filters);
         const int index = std::clamp(dialog.filterIndex, 1, static_cast<int>(filters.size()));
         fd.selectNameFilter(filters[index - 1]);

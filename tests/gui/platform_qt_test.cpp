@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_instance_registry.h"
 #include "platform/runtime_folder.h"
 #include "tests/gui/qt_test_app.h"
@@ -117,3 +118,12 @@ TEST(QtInstanceRegistry, SocketsAndLocksLieInTheUsersOwnFolder) {
 }
 
 }  // namespace
+
+TEST(QtDialogs, FilterPatternsBecomeQtNameFiltersWithBlanksInANameMatchedAsAnyCharacter) {
+    const QStringList f = platform::qtNameFilters(
+        "Textdateien (*.txt)|*.txt|Importieren|*undo*.txt;*zindor.txt|Letzte|zindor2025-05-01 Do  08.00 Uhr.txt|");
+    ASSERT_EQ(f.size(), 3);
+    EXPECT_EQ(f[0].toStdString(), "Textdateien (*.txt) (*.txt)");
+    EXPECT_EQ(f[1].toStdString(), "Importieren (*undo*.txt *zindor.txt)");
+    EXPECT_EQ(f[2].toStdString(), "Letzte (zindor2025-05-01?Do??08.00?Uhr.txt)");
+}
