@@ -82,6 +82,17 @@ QStringList qtNameFilters(const std::string& filter) {
     return out;
 }
 
+int filterIndexOf(const QStringList& filters, const QString& selected) {
+    // The dialog gives the filter as listed, or (captions only shown) without its pattern part.
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString& f = filters[i];
+        if (f == selected || f.left(f.lastIndexOf(" (")).trimmed() == selected.trimmed()) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
 std::vector<std::pair<QAbstractButton*, Answer>> fillMessageBox(QMessageBox& mb, const MessageBox& box,
                                                                 const std::string& defaultTitle) {
     mb.setWindowTitle(qs(box.title.empty() ? defaultTitle : box.title));
@@ -185,9 +196,9 @@ std::optional<FileChoice> QtDialogs::fileDialog(const FileDialog& dialog, bool s
     }
     FileChoice choice;
     choice.path = fd.selectedFiles().first().toStdString();
-    choice.filterIndex = static_cast<int>(filters.indexOf(fd.selectedNameFilter())) + 1;
+    choice.filterIndex = filterIndexOf(filters, fd.selectedNameFilter());
     if (choice.filterIndex < 1) {
-        choice.filterIndex = 1;
+        choice.filterIndex = std::clamp(dialog.filterIndex, 1, std::max(1, static_cast<int>(filters.size())));
     }
     return choice;
 }
