@@ -1,5 +1,6 @@
 #pragma once
 // A control array: controls of one name told apart by an index (MSymbol1(1) .. MSymbol1(10)).
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,13 @@ class ControlArray {
     // Creates the elements first..last.
     ControlArray(Form* form, const std::string& name, int first, int last) {
         for (int i = first; i <= last; ++i) {
+            elements_.emplace(i, std::make_unique<T>(form, name, i));
+        }
+    }
+
+    // Creates the elements with these indices only (an array with gaps).
+    ControlArray(Form* form, const std::string& name, std::initializer_list<int> indices) {
+        for (int i : indices) {
             elements_.emplace(i, std::make_unique<T>(form, name, i));
         }
     }

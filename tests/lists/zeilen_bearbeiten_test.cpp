@@ -20,6 +20,13 @@ TEST(ZeilenBearbeiten, TheFileCellsAndTheLinesMadeOfThem) {
     EXPECT_EQ(zeilenzeile(kZeile), "02.05.2025    10:00    Fr    2Q    18KW    Arzt");
 }
 
+TEST(ZeilenBearbeiten, ACutRowKeepsOnlyItsHiddenCells) {
+    EXPECT_EQ(geleerteZeile(kZeile), "\t\t\t\t\t\t3\t\t2025-05-0210:00\t02.05.2025");
+    EXPECT_EQ(geleerteZeile("2025-05-02\t10:00\tFr\t2Q\t18KW\tArzt"), "\t\t\t\t\t");
+    EXPECT_EQ(geleerteZeile("nur\tzwei"), "\t\t\t\t\t");
+    EXPECT_EQ(geleerteZeile("a\tb\tc\td\te\tf\t"), "\t\t\t\t\t\t");
+}
+
 TEST(ZeilenBearbeiten, APreviewOver600CharactersKeepsItsFirst400AndLast200) {
     struct Fall {
         std::size_t laenge;

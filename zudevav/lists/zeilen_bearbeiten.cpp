@@ -41,6 +41,13 @@ std::string_view dateizellen(std::string_view joined) {
     return joined.substr(0, pos - 1);
 }
 
+std::string geleerteZeile(std::string_view joined) {
+    const std::string_view datei = dateizellen(joined);
+    std::string out(kDateizellen - 1, '\t');
+    out += joined.substr(datei.size());
+    return out;
+}
+
 std::string zeileMitTabs(std::string_view joined) {
     std::string out;
     for (std::string_view z : zellen<kDateizellen>(joined)) {

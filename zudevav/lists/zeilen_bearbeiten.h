@@ -16,6 +16,10 @@ namespace zudevav {
 // The six file cells (0 to 5) of a row, joined by TAB: "2025-05-02\t10:00\tFr\t2Q\t18KW\tArzt".
 std::string_view dateizellen(std::string_view joined);
 
+// A cut row's cells: the six file cells empty, the hidden cells behind them kept.
+//   "2025-05-02\t10:00\tFr\t2Q\t18KW\tArzt\t\t0" -> "\t\t\t\t\t\t\t0"
+std::string geleerteZeile(std::string_view joined);
+
 // The clipboard text of a row: the six cells each followed by TAB, then CR LF.
 //   "2025-05-02\t10:00\tFr\t2Q\t18KW\tArzt\t\r\n"
 std::string zeileMitTabs(std::string_view joined);

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "zudevav/lists/period_view.h"
+#include "zudevav/mainwindow/dialog_aussortieren.h"
 #include "zudevav/mainwindow/eingabe_durchlass.h"
 #include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/page_builder.h"
@@ -440,6 +442,28 @@ class Zudevav : public ui::Form {
     // A side-menu label whose function is still to come: says so instead of opening anything.
     void FunktionFolgt(int index);
 
+    // ---- holiday insertion ("Feiertage", zudevav_feiertage.cpp)
+    // The holiday mode: the text editor shown while "Feiertage" is open.
+    bool feiertagsModus() const;
+    void FeiertageOeffnen();
+    // Computes the holidays of Text1's year and shows their lines in the text editor; Pfad = pfad.
+    void FeiertageZeigen(const std::string& pfad);
+    // The period arrows in the holiday mode: Text1 one year back (-1) or forward (+1).
+    void FeiertagePfeil(int sign);
+    // The search field in the holiday mode: four digits are a year to show.
+    void FeiertageJahrGetippt();
+    // The save in the holiday mode: the lines appended to the appointment file.
+    bool FeiertageSpeichern();
+
+    // ---- sorting out ("Aussortieren", zudevav_aussortieren.cpp)
+    void AussortierenOeffnen();
+    void AussortierenSchliessen();
+    // Cuts every row of the full list of the group (a row icon, or the rows whose note holds "#")
+    // and returns the status text; nothing when the full list is not shown or Esc stopped it.
+    std::optional<std::string> AussortierenSchneiden(int gruppe);
+    // The dialog while it is open, nullptr otherwise.
+    DialogAussortieren* aussortierenDialog() { return aussortieren_.get(); }
+
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
     void ListenUndEingabeVerbinden();
@@ -561,6 +585,9 @@ class Zudevav : public ui::Form {
     std::string gespeicherteNotiz_;
     // A save runs (its reload lets input through; a second save or an undo must not start).
     bool speichernLaeuft_ = false;
+    // The text editor holds the computed holiday lines (the save appends them).
+    bool feiertageImEditor_ = false;
+    std::unique_ptr<DialogAussortieren> aussortieren_;
 };
 
 }  // namespace zudevav

@@ -146,8 +146,14 @@ void Zudevav::openMenuFunction(int index) {
         case 4:
             Exportieren();
             break;
+        case 5:
+            AussortierenOeffnen();
+            break;
         case 6:
             KorrigierenOeffnen();
+            break;
+        case 7:
+            FeiertageOeffnen();
             break;
         default:
             FunktionFolgt(index);
@@ -158,6 +164,9 @@ void Zudevav::openMenuFunction(int index) {
 void Zudevav::closeMenuFunction(int index) {
     // What a function opened and closes again; nothing for the functions not built yet.
     switch (index) {
+        case 5:
+            AussortierenSchliessen();
+            break;
         default:
             break;
     }

@@ -14,7 +14,12 @@ const std::string kJahr = "Jahr";
 }  // namespace
 
 void Zudevav::Periodenpfeil(int sign) {
-    // 1.-2. The correcting and holiday modes (the text editor shown) come with their functions.
+    // 1. The correcting mode (the text editor shown) comes with its function.
+    // 2. The holiday mode: the year's holiday lines one year back or forward.
+    if (feiertagsModus()) {
+        FeiertagePfeil(sign);
+        return;
+    }
     const common::Date heute = sys_.clock.today();
     if (viewerSichtbar()) {
         // 3. The calendar: Text1 moves by one unit of the chosen period.

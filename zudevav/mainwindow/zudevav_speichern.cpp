@@ -112,12 +112,18 @@ void Zudevav::Speichern(const std::string& TimerplusZeilen) {
             return;
         }
     }
-    // The link pane and the holiday mode save the text editor their own way: they come here as
-    // those functions are built.
+    // The link pane saves the text editor its own way: it comes here as that function is built.
     // 4. The window view of the editing mode: the period list's rows become the editor's text,
     // which is saved.
     if (ListView2.visible && Frame5.visible) {
         if (ZeitraumAlsText() && EditorSpeichern()) {
+            finishSave(editorCursor);
+        }
+        return;
+    }
+    // 5. The holiday mode: the holiday lines in the editor are appended to the file.
+    if (feiertagsModus()) {
+        if (FeiertageSpeichern()) {
             finishSave(editorCursor);
         }
         return;

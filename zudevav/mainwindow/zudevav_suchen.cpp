@@ -59,6 +59,9 @@ void Zudevav::SuchenVerbinden() {
 void Zudevav::MTextSuchen_Change() {
     MTextSuchen.backColor = kSuchfeldTippen;
     suche::suchfeldGeaendert(Suchzustand);
+    if (feiertagsModus()) {
+        FeiertageJahrGetippt();
+    }
 }
 
 void Zudevav::PfadZeigen(const std::string& text) {
