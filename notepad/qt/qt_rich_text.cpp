@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "ui/qt/conversions.h"
 
@@ -123,16 +126,70 @@ rtf::Paragraph readBlock(const QTextBlock& block, const rtf::CharFormat& default
 }
 
 void fillDocument(QTextDocument& doc, const rtf::Document& note, const rtf::CharFormat& defaults) {
+    // The text goes in at once in the note's most common format; only the pieces in other formats
+    // and the paragraphs not aligned left are formatted one by one (a note of 20,000 lines in a
+    // fraction of the time piece-by-piece insertion takes).
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    std::map<std::size_t, std::size_t> uses;  // index into formats -> characters
+    std::vector<rtf::CharFormat> formats;
+    QString text;
+    for (std::size_t i = 0; i < note.paragraphs.size(); ++i) {
+        if (i > 0) {
+            text += QChar::ParagraphSeparator;
+        }
+        for (const rtf::Span& s : note.paragraphs[i].spans) {
+            text += ui::qt::qs(s.text);
+            auto it = std::find(formats.begin(), formats.end(), s.format);
+            if (it == formats.end() && formats.size() < 64) {
+                it = formats.insert(formats.end(), s.format);
+            }
+            if (it != formats.end()) {
+                uses[static_cast<std::size_t>(it - formats.begin())] += s.text.size();
+            }
+        }
+    }
+    rtf::CharFormat common = defaults;
+    std::size_t most = 0;
+    for (const auto& [index, count] : uses) {
+        if (count > most) {
+            most = count;
+            common = formats[index];
+        }
+    }
     doc.clear();
     QTextCursor c(&doc);
     c.beginEditBlock();
-    for (std::size_t i = 0; i < note.paragraphs.size(); ++i) {
-        if (i > 0) {
-            c.insertBlock();
+    const QTextCharFormat base = toQt(common, defaults);
+    c.setBlockCharFormat(base);
+    c.insertText(text, base);
+    // Pieces in other formats, paragraphs aligned otherwise, empty paragraphs in the typing format.
+    QTextBlock block = doc.begin();
+    for (std::size_t i = 0; i < note.paragraphs.size() && block.isValid(); ++i, block = block.next()) {
+        const rtf::Paragraph& p = note.paragraphs[i];
+        if (p.align != rtf::Align::Left) {
+            QTextCursor b(block);
+            QTextBlockFormat f = b.blockFormat();
+            f.setAlignment(alignmentOf(p.align));
+            b.setBlockFormat(f);
         }
-        writeParagraph(c, note.paragraphs[i], defaults);
+        int at = block.position();
+        for (const rtf::Span& s : p.spans) {
+            const int n = static_cast<int>(ui::qt::qs(s.text).size());
+            if (!(s.format == common)) {
+                QTextCursor r(&doc);
+                r.setPosition(at);
+                r.setPosition(at + n, QTextCursor::KeepAnchor);
+                r.setCharFormat(toQt(s.format, defaults));
+            }
+            at += n;
+        }
+        if (p.spans.empty() && !(common == defaults)) {
+            QTextCursor(block).setBlockCharFormat(toQt(defaults, defaults));
+        }
     }
     c.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
 }
 
 }  // namespace notepad::qt
