@@ -123,6 +123,29 @@ void BM_EditorLaden(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorLaden)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// The import of a backup copy: the appointment file of range(0) lines in the editor, the backup of
+// range(1) lines appended below it and marked blue (the question and the file dialog answered at
+// once). Baseline: BM_EditorLaden, which loads the appointment file alone.
+void BM_Importieren(benchmark::State& state) {
+    Fenster f(static_cast<std::size_t>(state.range(0)));
+    const std::string sicherung = bench::appointmentFile(static_cast<std::size_t>(state.range(1))).string();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.binder->run([&] { f.w.AnsichtZuruecksetzen(); });
+        QCoreApplication::processEvents();
+        f.fake.dialogs.answer(platform::Answer::OK);
+        f.fake.dialogs.answerFile(sicherung, 5);
+        state.ResumeTiming();
+        f.binder->run([&] { f.w.MImportieren_Click(); });
+        QCoreApplication::processEvents();
+    }
+    if (f.w.Pfad.caption.get() != "Einfügen?") {
+        state.SkipWithError("nothing was imported");
+    }
+    state.counters["bloecke"] = f.editor->blockCount();
+}
+BENCHMARK(BM_Importieren)->Args({100'000, 100'000})->Args({1'000, 100'000})->Unit(benchmark::kMillisecond);
+
 // Baseline: the plain text widget given the decoded text at once.
 void BM_TextwidgetSetPlainText(benchmark::State& state) {
     anwendung();

@@ -67,6 +67,8 @@ std::optional<FileChoice> ScriptedDialogs::file(const char* kind, const FileDial
     d.text = dialog.filter;
     d.title = dialog.title;
     d.preset = dialog.fileName.empty() ? dialog.initialDir : dialog.fileName;
+    d.filterIndex = dialog.filterIndex;
+    d.folder = dialog.initialDir;
     shown.push_back(std::move(d));
     return choice;
 }

@@ -21,6 +21,8 @@ struct ShownDialog {
     bool foreground = false;
     std::string preset;  // default text, file name or initial folder
     std::optional<Answer> answer;
+    int filterIndex = 0;  // file dialogs: the filter shown first
+    std::string folder;   // file dialogs: the initial folder
 };
 
 class ScriptedDialogs final : public Dialogs {

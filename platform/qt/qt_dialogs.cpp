@@ -73,11 +73,24 @@ QString germanCaption(Answer a) {
 QStringList qtNameFilters(const std::string& filter) {
     QStringList out;
     for (const auto& [caption, pattern] : parseFilter(filter)) {
+        // Qt separates patterns by blanks: a blank inside a pattern (a backup's name) matches as "?".
         QString p = qs(pattern);
+        p.replace(' ', '?');
         p.replace(';', ' ');
         out << qs(caption) + " (" + p + ")";
     }
     return out;
+}
+
+int filterIndexOf(const QStringList& filters, const QString& selected) {
+    // The dialog gives the filter as listed, or (captions only shown) without its pattern part.
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString& f = filters[i];
+        if (f == selected || f.left(f.lastIndexOf(" (")).trimmed() == selected.trimmed()) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
 }
 
 std::vector<std::pair<QAbstractButton*, Answer>> fillMessageBox(QMessageBox& mb, const MessageBox& box,
@@ -166,6 +179,8 @@ std::optional<FileChoice> QtDialogs::fileDialog(const FileDialog& dialog, bool s
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = qtNameFilters(dialog.filter);
     if (!filters.isEmpty()) {
+        // The list shows the captions only: they name their patterns themselves.
+        fd.setOption(QFileDialog::HideNameFilterDetails);
         fd.setNameFilters(filters);
         const int index = std::clamp(dialog.filterIndex, 1, static_cast<int>(filters.size()));
         fd.selectNameFilter(filters[index - 1]);
@@ -181,9 +196,9 @@ std::optional<FileChoice> QtDialogs::fileDialog(const FileDialog& dialog, bool s
     }
     FileChoice choice;
     choice.path = fd.selectedFiles().first().toStdString();
-    choice.filterIndex = static_cast<int>(filters.indexOf(fd.selectedNameFilter())) + 1;
+    choice.filterIndex = filterIndexOf(filters, fd.selectedNameFilter());
     if (choice.filterIndex < 1) {
-        choice.filterIndex = 1;
+        choice.filterIndex = std::clamp(dialog.filterIndex, 1, std::max(1, static_cast<int>(filters.size())));
     }
     return choice;
 }

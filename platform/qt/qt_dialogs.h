@@ -32,6 +32,10 @@ class QtDialogs final : public Dialogs {
 // "caption|pattern|..." as Qt name filters ("caption (pattern)").
 QStringList qtNameFilters(const std::string& filter);
 
+// The 1-based index of the filter the dialog reports as selected (given in full or as its caption
+// alone); 0 when none matches.
+int filterIndexOf(const QStringList& filters, const QString& selected);
+
 // Gives a Qt message box the title (defaultTitle when the box has none), text, icon and German
 // buttons of a message box, the preselected one and Esc; returns the buttons with their answers.
 std::vector<std::pair<QAbstractButton*, Answer>> fillMessageBox(QMessageBox& mb, const MessageBox& box,

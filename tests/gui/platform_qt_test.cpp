@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_instance_registry.h"
 #include "platform/runtime_folder.h"
 #include "tests/gui/qt_test_app.h"
@@ -117,3 +118,23 @@ TEST(QtInstanceRegistry, SocketsAndLocksLieInTheUsersOwnFolder) {
 }
 
 }  // namespace
+
+TEST(QtDialogs, FilterPatternsBecomeQtNameFiltersWithBlanksInANameMatchedAsAnyCharacter) {
+    const QStringList f = platform::qt::qtNameFilters(
+        "Textdateien (*.txt)|*.txt|Importieren|*undo*.txt;*zindor.txt|Letzte|zindor2025-05-01 Do  08.00 Uhr.txt|");
+    ASSERT_EQ(f.size(), 3);
+    EXPECT_EQ(f[0].toStdString(), "Textdateien (*.txt) (*.txt)");
+    EXPECT_EQ(f[1].toStdString(), "Importieren (*undo*.txt *zindor.txt)");
+    EXPECT_EQ(f[2].toStdString(), "Letzte (zindor2025-05-01?Do??08.00?Uhr.txt)");
+}
+
+TEST(QtDialogs, TheChosenFilterIsFoundByItsFullTextOrItsCaptionAlone) {
+    const QStringList f = platform::qt::qtNameFilters(
+        "Web-Seite      (*.htm;*.html;*.asp)|*.htm;*html;*.asp|Textdateien (*.txt)|*.txt|Textdatei mit Trennzeichen "
+        "(*.txt)|*.txt|");
+    EXPECT_EQ(platform::qt::filterIndexOf(f, f[1]), 2);
+    EXPECT_EQ(platform::qt::filterIndexOf(f, "Textdateien (*.txt)"), 2);
+    EXPECT_EQ(platform::qt::filterIndexOf(f, "Textdatei mit Trennzeichen (*.txt)"), 3);
+    EXPECT_EQ(platform::qt::filterIndexOf(f, "Web-Seite      (*.htm;*.html;*.asp)"), 1);
+    EXPECT_EQ(platform::qt::filterIndexOf(f, "Sonstiges"), 0);
+}

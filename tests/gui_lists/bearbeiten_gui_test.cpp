@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
@@ -146,6 +147,29 @@ TEST(BearbeitenGui, ALongFileIsOnScreenLineForLine) {
     QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(e, "x");
     EXPECT_TRUE(f.w.Texteditor.text().ends_with("\nx"));
+}
+
+TEST(BearbeitenGui, ALongFileLoadedAgainIsShownAndTheOldLinesGoAwayLater) {
+    std::string termine;
+    for (int i = 0; i < 60000; ++i) {
+        termine += "2026-12-" + std::to_string(10 + i % 18) + "\t10:00\t\t\t\tNotiz " + std::to_string(i) + "\r\n";
+    }
+    Fenster f(termine);
+    f.korrigieren();
+    QPlainTextEdit* e = f.editor();
+    const QPointer<QTextDocument> alt = e->document();
+    ASSERT_EQ(e->blockCount(), 60000 + 5 + 1);
+    // The file changes on disk and is loaded again: the editor shows the new text at once.
+    testing_support::writeBytes(common::appointmentFile(f.fake.dataFolder()), "2026-12-24\t18:00\t\t\t\tNeu\r\n");
+    f.binder.run([&] { f.w.EditorLaden(); });
+    EXPECT_EQ(e->toPlainText().toStdString(), f.w.Texteditor.text());
+    EXPECT_EQ(f.w.Texteditor.text(), "2026-12-24\t18:00\t\t\t\tNeu\n");
+    // Typing in the new text reaches the window.
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(e, "x");
+    EXPECT_EQ(f.w.Texteditor.text(), "2026-12-24\t18:00\t\t\t\tNeu\nx");
+    // The old document is emptied between turns of the event loop and then deleted.
+    EXPECT_TRUE(gui_test::waitFor([&] { return alt.isNull(); }));
 }
 
 }  // namespace

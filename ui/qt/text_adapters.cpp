@@ -3,10 +3,12 @@
 // (userReplaced for the rich-text box), so the model's change events run as they do for typing;
 // model changes are applied with the widget's signals blocked, so they never echo back.
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "common/utf8.h"
 #include "ui/qt/adapter.h"
@@ -295,13 +297,61 @@ class RichTextAdapter final : public Adapter {
         w_->setTabChangesFocus(false);  // Tab types a TAB, the field separator
         w_->setLineWrapMode(QPlainTextEdit::NoWrap);
         setWidget(w_, false, w_->viewport());
-        QObject::connect(w_->document(), &QTextDocument::contentsChange, this,
-                         [this](int position, int removed, int added) { fromWidget(position, removed, added); });
+        watch(w_->document());
         QObject::connect(w_, &QPlainTextEdit::selectionChanged, this, [this] { selectionFromWidget(); });
         QObject::connect(w_, &QPlainTextEdit::cursorPositionChanged, this, [this] { selectionFromWidget(); });
     }
 
   private:
+    // A document of more lines than this is not emptied at once when the text is replaced.
+    static constexpr int kLargeDocument = 50'000;
+    // Lines removed from a put-aside document per turn of the event loop.
+    static constexpr int kBlocksPerTurn = 10'000;
+
+    void watch(QTextDocument* doc) {
+        QObject::connect(doc, &QTextDocument::contentsChange, this,
+                         [this](int position, int removed, int added) { fromWidget(position, removed, added); });
+    }
+
+    // The whole text replaced. A large document is not cleared in place, which would hold the
+    // window for the time of dropping every line: the text goes into a new document, and the old
+    // one is emptied from its end in pieces between turns of the event loop, then deleted.
+    void replaceText(const QString& text) {
+        QTextDocument* old = w_->document();
+        if (old->blockCount() < kLargeDocument) {
+            w_->setPlainText(text);
+            return;
+        }
+        auto* fresh = new QTextDocument(w_);
+        fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
+        fresh->setDefaultFont(old->defaultFont());
+        fresh->setUndoRedoEnabled(false);
+        fresh->setPlainText(text);
+        QObject::disconnect(old, nullptr, this, nullptr);
+        old->setParent(this);  // setDocument would delete a document the editor owns, at once
+        w_->setDocument(fresh);
+        watch(fresh);
+        putAside(old);
+    }
+
+    static void putAside(QTextDocument* old) {
+        // Emptied from its end: the lines before the removed ones keep their places.
+        old->setUndoRedoEnabled(false);
+        auto* timer = new QTimer(old);
+        QObject::connect(timer, &QTimer::timeout, old, [old] {
+            const int blocks = old->blockCount();
+            if (blocks <= kBlocksPerTurn) {
+                old->deleteLater();
+                return;
+            }
+            QTextCursor c(old);
+            c.movePosition(QTextCursor::End);
+            c.setPosition(old->findBlockByNumber(blocks - kBlocksPerTurn).position(), QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        });
+        timer->start(0);
+    }
+
     static bool basicPlane(const QString& s) {
         for (const QChar c : s) {
             if (c.isSurrogate()) {
@@ -393,11 +443,11 @@ class RichTextAdapter final : public Adapter {
         } else {
             const QString text = qs(box_.text());
             basicPlane_ = basicPlane(text);
-            w_->setPlainText(text);
+            replaceText(text);
             chars_ = documentLength();
             replaced = true;
         }
-        doc->setUndoRedoEnabled(true);
+        w_->document()->setUndoRedoEnabled(true);  // the document may be a new one
         textRev_ = box_.textRevision();
         box_.splicesApplied();
         return replaced;

@@ -437,6 +437,8 @@ class Zudevav : public ui::Form {
     void SeiteNeuErstellen();
     // The daily sentence page (Image7).
     void Image7_Click();
+    // The import ("Importieren"): the question, the file in use in the editor, the file dialog.
+    void MImportieren_Click();
     // A side-menu label whose function is still to come: says so instead of opening anything.
     void FunktionFolgt(int index);
 
@@ -531,9 +533,13 @@ class Zudevav : public ui::Form {
     bool fokusImTextfeld() const;
     void zeilenLeeren(ui::ListView& liste, std::string& text, std::size_t& anzahl);
     std::vector<ui::ListView*> gezeigteListen();
-    // Puts the bytes of a file (Windows-1252) into the text editor piece by piece, with pending
-    // input let through between pieces and the progress in the caption; false when Esc stopped it.
-    bool editorFuellen(std::string_view bytes);
+    // Puts the bytes of a file (Windows-1252, or UTF-8 when utf8) at the end of the text editor
+    // piece by piece, with pending input let through between pieces and the progress in the
+    // caption; false when Esc stopped it.
+    bool editorFuellen(std::string_view bytes, bool utf8 = false);
+    // The chosen file's text appended to the editor and marked blue; the import's file dialog.
+    void ImportDialog();
+    bool importAnhaengen(const std::filesystem::path& datei, int filterIndex);
     // The drag of the divider moved the bar: the click that ends it does not roll the list.
     bool linieGezogen_ = false;
 

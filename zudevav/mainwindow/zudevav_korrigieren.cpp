@@ -90,7 +90,7 @@ void Zudevav::KorrigierenOeffnen() {
     statusSchatten();
 }
 
-bool Zudevav::editorFuellen(std::string_view bytes) {
+bool Zudevav::editorFuellen(std::string_view bytes, bool utf8) {
     const Merker laedt(editorLaedt_);
     const Merker arbeit(listenArbeit_);
     Abgebrochen = false;
@@ -104,7 +104,8 @@ bool Zudevav::editorFuellen(std::string_view bytes) {
             const std::size_t lf = bytes.find('\n', bis);
             bis = lf == std::string_view::npos ? bytes.size() : lf + 1;
         }
-        Texteditor.appendText(store::withLf(common::cp1252::decode(bytes.substr(ab, bis - ab))));
+        const std::string_view stueck = bytes.substr(ab, bis - ab);
+        Texteditor.appendText(utf8 ? store::withLf(stueck) : store::withLf(common::cp1252::decode(stueck)));
         ab = bis;
         if (ab < bytes.size()) {
             caption = kBearbeiten + " " + std::to_string(ab * 100 / bytes.size()) + " %";

@@ -44,6 +44,8 @@ void Zudevav::AnsichtZuruecksetzen() {
     allesausschneiden.visible = false;
     EBearbeiten.picture = "bearbeiten.svg";
     EVorschau.picture = "vorschau.svg";
+    EBearbeiten.visible = true;
+    EVorschau.visible = true;
     Speicherpfad.caption.clear();
     Pfad.caption.clear();
     Datum.caption.clear();
@@ -116,6 +118,10 @@ void Zudevav::MenuLabel_Click(int index) {
     }
     ui::Label& label = *menuLabels()[static_cast<std::size_t>(index)];
     if (&label == &MKorrigieren && !KorrigierenFragen()) {
+        return;
+    }
+    if (&label == &MImportieren) {
+        MImportieren_Click();  // asks first and keeps the link pane: its own way
         return;
     }
     if (label.foreColor == kMenuWeiss) {
