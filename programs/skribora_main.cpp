@@ -1,4 +1,4 @@
-// The Skribora program: opens its window.
+// The Skribora program: the notepad's window with its note.
 #include <QApplication>
 #include <iostream>
 
@@ -7,10 +7,15 @@
 #include "common/stale_temporaries.h"
 #include "common/top_level.h"
 #include "common/version.h"
+#include "notepad/qt/note_adapter.h"
+#include "notepad/qt/qt_note_printer.h"
+#include "notepad/window/dialog.h"
 #include "platform/program_environment.h"
 #include "platform/qt/guarded_application.h"
-#include "ui/form.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_sound_out.h"
 #include "ui/qt/form_binder.h"
+#include "ui/qt/window_host.h"
 
 namespace {
 
@@ -20,11 +25,17 @@ int run(int argc, char** argv) {
     QApplication::setDesktopFileName("de.zindor.skribora");
     QApplication::setApplicationVersion(common::kVersion);
 
-    ui::Form window("Skribora");
-    window.caption = "Skribora";
-    ui::qt::FormBinder binder(window);
-    window.Show();
-    binder.sync();
+    notepad::qt::enableNoteBox();
+    ui::qt::WindowHost host;
+    platform::qt::QtServices qt(notepad::kProduktName);
+    platform::qt::QtSoundOut sound;
+    platform::Services sys = qt.services;
+    sys.sound = &sound;
+    notepad::qt::QtNotePrinter printer;
+    notepad::Dialog dialog(sys, &printer);
+    // The program ends when its window is gone.
+    host.onAllUnloaded = [] { QCoreApplication::quit(); };
+    ui::qt::FormBinder::runOutside([&dialog] { dialog.Show(); });
     return QApplication::exec();
 }
 

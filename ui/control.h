@@ -42,6 +42,8 @@ enum class ControlKind {
     Menu,
     ImageList,
     Viewer,
+    // A control whose widget a program brings along (registerAdapterFactory), e.g. a rich-text note.
+    RichDocument,
 };
 
 class Control : public Changeable {

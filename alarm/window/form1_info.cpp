@@ -1,11 +1,11 @@
 // Form1: the info box (F1).
-#include <ctime>
 
 #include "alarm/watcher/duration_text.h"
 #include "alarm/watcher/names.h"
 #include "alarm/window/form1.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
+#include "common/file_summary.h"
 #include "common/version.h"
 
 namespace pendix {
@@ -13,28 +13,6 @@ namespace pendix {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Whole kilobytes with the German thousands separator: 1234567 bytes -> "1.205".
-std::string kilobytes(std::uintmax_t bytes) {
-    std::string digits = std::to_string(bytes / 1024);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
-        digits.insert(static_cast<std::size_t>(i), ".");
-    }
-    return digits;
-}
-
-// The local date of a file's modification time as "dd.mm.yyyy".
-std::string modificationDate(const fs::path& file) {
-    std::error_code ec;
-    const auto time = fs::last_write_time(file, ec);
-    if (ec) {
-        return {};
-    }
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(time));
-    std::tm local{};
-    localtime_r(&t, &local);
-    return common::formatDdMmYyyy(common::makeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
-}
 
 bool isFile(const fs::path& p) {
     std::error_code ec;
@@ -67,8 +45,8 @@ void Form1::InfoBox() {
     const bool bookThere = isFile(book);
     if (bookThere) {
         std::error_code ec;
-        text +=
-            book.string() + "      " + modificationDate(book) + "      " + kilobytes(fs::file_size(book, ec)) + " KB\n";
+        text += book.string() + "      " + common::changeDateText(book) + "      " +
+                common::groupedKilobytes(fs::file_size(book, ec)) + " KB\n";
     }
     if (!isFile(sys_.programFile)) {
         text += "Datei nicht gefunden.\n";

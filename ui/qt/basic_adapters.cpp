@@ -539,9 +539,11 @@ std::unique_ptr<Adapter> makeBasicAdapter(FormBinder& binder, ui::Control& contr
         case ui::ControlKind::ListView:
             return makeListAdapter(binder, control, parent);
         case ui::ControlKind::Viewer:
+        case ui::ControlKind::RichDocument:
             break;
     }
-    // The viewer needs the web adapter (ui_qt_web); without it the place stays empty.
+    // The viewer needs the web adapter (ui_qt_web), a program's own control its adapter; without
+    // them the place stays empty.
     return std::make_unique<PlaceholderAdapter>(binder, control, parent);
 }
 
