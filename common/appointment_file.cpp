@@ -138,15 +138,15 @@ namespace {
 // the stretch (for the rule that drops a line equal to the one before it). f returns false to stop.
 // Lines are compared as they stand in the text (the Windows-1252 decoding maps bytes one to one),
 // so no line is copied for the comparison: a long line costs little more than its record.
-template <class F, class W>
+template <class F>
 void eachRowCells(std::string_view text, bool decode, std::optional<std::string_view> previous, LineReader& reader,
-                  F&& f, W&& wanted) {
+                  F&& f) {
     std::string decoded;
     LineCells cells;
     forEachLine(text, [&](std::string_view line) {
         const bool repeat = previous && line == *previous;
         previous = line;
-        if (repeat || !wanted(line)) {
+        if (repeat) {
             return true;
         }
         if (decode && std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
@@ -163,24 +163,21 @@ LoadResult parseRange(std::string_view text, const LoadOptions& options, bool de
     LoadResult result;
     result.rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
     LineReader reader(options.entryYear);
-    eachRowCells(
-        text, decode, previous, reader,
-        [&](const LineCells& cells) {
-            result.rows.emplace_back().assign(cells);
-            if (result.rows.size() % 100 == 0) {
-                if (options.every100Rows && !options.every100Rows(result.rows.size())) {
-                    result.cancelled = true;
-                    stop = true;
-                    return false;
-                }
-                if (stop) {
-                    result.cancelled = true;
-                    return false;
-                }
+    eachRowCells(text, decode, previous, reader, [&](const LineCells& cells) {
+        result.rows.emplace_back().assign(cells);
+        if (result.rows.size() % 100 == 0) {
+            if (options.every100Rows && !options.every100Rows(result.rows.size())) {
+                result.cancelled = true;
+                stop = true;
+                return false;
             }
-            return true;
-        },
-        [](std::string_view) { return true; });
+            if (stop) {
+                result.cancelled = true;
+                return false;
+            }
+        }
+        return true;
+    });
     result.holidayCount = reader.holidayCount();
     return result;
 }
@@ -231,13 +228,6 @@ LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& optio
 
 LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options) {
     return parseLines(cp1252Bytes, options, true);
-}
-
-void forEachRowCells(std::string_view cp1252Bytes, int entryYear, const std::function<bool(const LineCells&)>& f,
-                     const std::function<bool(std::string_view)>& wanted) {
-    LineReader reader(entryYear);
-    eachRowCells(cp1252Bytes, true, std::nullopt, reader, f,
-                 [&wanted](std::string_view line) { return !wanted || wanted(line); });
 }
 
 Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const LoadOptions& options) {
