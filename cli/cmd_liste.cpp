@@ -3,8 +3,10 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "common/data_folder.h"
 #include "common/date_format.h"
 #include "zudevav/calendar/feiertage_einfuegen.h"
+#include "zudevav/lists/period_stream.h"
 #include "zudevav/lists/period_view.h"
 #include "zudevav/lists/row_marking.h"
 
@@ -39,19 +41,27 @@ int liste(cli::Context& ctx) {
         }
     }
     const std::string text1 = common::formatYmd(date);
-    // The list of all appointments as the window loads it, holidays inserted when the year has
-    // fewer than five of them.
-    zudevav::TermineLadenOptionen options;
-    options.text1 = text1;
-    options.heute = now.date;
+    // The rows of the period as the window picks them from the list of all appointments, found
+    // while the file is read: only they become rows. The holidays of the year are added when the
+    // year has fewer than five of them, as the loader adds them.
     if (!std::filesystem::is_directory(ctx.folder)) {
         return ctx.fail("Datenordner nicht gefunden: " + ctx.folder.string());
     }
-    auto loaded = zudevav::TermineLaden(ctx.folder, options);
-    if (!loaded) {
-        return ctx.fail(loaded.error());
+    zudevav::PeriodStreamOptions options;
+    options.text1 = text1;
+    options.period = period;
+    options.entryYear = common::yearOf(date);
+    options.afterFile = [&](int holidayCount) {
+        std::vector<common::AppointmentRecord> added;
+        zudevav::FeiertageEinfuegen(added, holidayCount, text1, now.date, ctx.folder);
+        return added;
+    };
+    auto picked = zudevav::periodRowsFromFile(common::appointmentFile(ctx.folder), options);
+    if (!picked) {
+        return ctx.fail(picked.error());
     }
-    auto period2 = zudevav::ZeitraumFiltern(loaded->rows, text1, period);
+    zudevav::PeriodFilterResult period2;
+    period2.rows = std::move(picked.value());
     std::size_t upcoming = 0;
     for (const auto& row : period2.rows) {
         upcoming += zudevav::markRow(row, now, {}).upcoming ? 1 : 0;

@@ -4,10 +4,8 @@
 #include <ostream>
 
 #include "cli/command.h"
-#include "common/atomic_file.h"
 #include "common/data_folder.h"
 #include "common/date_math.h"
-#include "common/input_file.h"
 #include "zudevav/search/listen_suche.h"
 
 namespace {
@@ -24,18 +22,6 @@ int suche(cli::Context& ctx) {
     const std::filesystem::path file =
         named != args.options.end() ? std::filesystem::path(named->second) : common::appointmentFile(ctx.folder);
 
-    auto bytes = common::readFileBytes(file);
-    if (!bytes) {
-        return ctx.fail(bytes.error());
-    }
-    if (!bytes->has_value() && named != args.options.end()) {
-        return ctx.fail("Datei nicht gefunden: " + file.string());
-    }
-    const std::string inhalt = bytes->has_value() ? std::move(**bytes) : std::string();
-    if (auto s = common::checkLineLengths(file, inhalt); !s) {
-        return ctx.fail(s.error());
-    }
-
     std::string suchtext;
     for (std::size_t i = 0; i < args.positional.size(); ++i) {
         if (i > 0) {
@@ -43,8 +29,16 @@ int suche(cli::Context& ctx) {
         }
         suchtext += args.positional[i];
     }
-    // Only the hits become rows: a search needs neither a list of every row nor its marking.
-    const auto ergebnis = zudevav::suche::dateiDurchsuchen(inhalt, suchtext, common::yearOf(ctx.clock.today()));
+    // Only the hits become rows, found while the file is read piece by piece: a search needs
+    // neither the whole file nor a list of every row nor its marking.
+    const auto gesucht = zudevav::suche::terminedateiDurchsuchen(file, suchtext, common::yearOf(ctx.clock.today()));
+    if (!gesucht) {
+        return ctx.fail(gesucht.error());
+    }
+    if (gesucht->dateiFehlt && named != args.options.end()) {
+        return ctx.fail("Datei nicht gefunden: " + file.string());
+    }
+    const auto& ergebnis = gesucht.value();
 
     std::string out;
     for (const auto& zeile : ergebnis.treffer) {

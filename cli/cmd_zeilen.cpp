@@ -1,9 +1,13 @@
-// zindor zeilen [DATEI]: the records the list loader reads, cells 0 to 6 joined by TAB.
+// zindor zeilen [DATEI]: the records the list loader reads, cells 0 to 6 joined by TAB, written as
+// the file is read (the memory needed does not grow with the file).
 #include <ostream>
 
 #include "cli/command.h"
 #include "common/appointment_file.h"
 #include "common/data_folder.h"
+#include "common/date_math.h"
+#include "common/line_stream.h"
+#include "common/row_stream.h"
 
 namespace {
 
@@ -18,26 +22,41 @@ int zeilen(cli::Context& ctx) {
     const bool named = !args.positional.empty();
     const std::filesystem::path file =
         named ? std::filesystem::path(args.positional[0]) : common::appointmentFile(ctx.folder);
-    common::LoadOptions options;
-    options.entryYear = common::yearOf(ctx.clock.today());
-    const auto loaded = common::loadAppointmentFile(file, options);
-    if (!loaded) {
-        return ctx.fail(loaded.error());
+    // The lines are checked first (a line above the limit, a file that is no regular file), so an
+    // error leaves the output empty; then the rows go out piece by piece as they are read.
+    bool missing = false;
+    if (const auto checked = common::forEachFileLine(
+            file, [](std::string_view) {}, {}, {}, &missing);
+        !checked) {
+        return ctx.fail(checked.error());
     }
-    if (loaded->fileMissing && named) {
+    if (missing && named) {
         return ctx.fail("Datei nicht gefunden: " + file.string());
     }
+    constexpr std::size_t kFlushAt = std::size_t{1} << 20;
     std::string out;
-    for (const auto& row : loaded->rows) {
+    out.reserve(kFlushAt + 4096);
+    common::RowStreamCalls calls;
+    calls.row = [&](const common::LineCells& cells) {
         for (std::size_t i = 0; i <= common::AppointmentRecord::kYears; ++i) {
             if (i > 0) {
                 out.push_back('\t');
             }
-            out.append(row.cell(i));
+            out.append(cells[i]);
         }
         out.push_back('\n');
+        if (out.size() >= kFlushAt) {
+            ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
+            out.clear();
+        }
+    };
+    const auto read = common::streamAppointmentFile(file, common::yearOf(ctx.clock.today()), calls);
+    if (!read) {
+        // The file changed between the check and the reading: what was written stays.
+        ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
+        return ctx.fail(read.error());
     }
-    ctx.out << out;
+    ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <iterator>
@@ -137,15 +138,15 @@ namespace {
 // the stretch (for the rule that drops a line equal to the one before it). f returns false to stop.
 // Lines are compared as they stand in the text (the Windows-1252 decoding maps bytes one to one),
 // so no line is copied for the comparison: a long line costs little more than its record.
-template <class F, class W>
+template <class F>
 void eachRowCells(std::string_view text, bool decode, std::optional<std::string_view> previous, LineReader& reader,
-                  F&& f, W&& wanted) {
+                  F&& f) {
     std::string decoded;
     LineCells cells;
     forEachLine(text, [&](std::string_view line) {
         const bool repeat = previous && line == *previous;
         previous = line;
-        if (repeat || !wanted(line)) {
+        if (repeat) {
             return true;
         }
         if (decode && std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
@@ -162,24 +163,21 @@ LoadResult parseRange(std::string_view text, const LoadOptions& options, bool de
     LoadResult result;
     result.rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
     LineReader reader(options.entryYear);
-    eachRowCells(
-        text, decode, previous, reader,
-        [&](const LineCells& cells) {
-            result.rows.emplace_back().assign(cells);
-            if (result.rows.size() % 100 == 0) {
-                if (options.every100Rows && !options.every100Rows(result.rows.size())) {
-                    result.cancelled = true;
-                    stop = true;
-                    return false;
-                }
-                if (stop) {
-                    result.cancelled = true;
-                    return false;
-                }
+    eachRowCells(text, decode, previous, reader, [&](const LineCells& cells) {
+        result.rows.emplace_back().assign(cells);
+        if (result.rows.size() % 100 == 0) {
+            if (options.every100Rows && !options.every100Rows(result.rows.size())) {
+                result.cancelled = true;
+                stop = true;
+                return false;
             }
-            return true;
-        },
-        [](std::string_view) { return true; });
+            if (stop) {
+                result.cancelled = true;
+                return false;
+            }
+        }
+        return true;
+    });
     result.holidayCount = reader.holidayCount();
     return result;
 }
@@ -230,13 +228,6 @@ LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& optio
 
 LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options) {
     return parseLines(cp1252Bytes, options, true);
-}
-
-void forEachRowCells(std::string_view cp1252Bytes, int entryYear, const std::function<bool(const LineCells&)>& f,
-                     const std::function<bool(std::string_view)>& wanted) {
-    LineReader reader(entryYear);
-    eachRowCells(cp1252Bytes, true, std::nullopt, reader, f,
-                 [&wanted](std::string_view line) { return !wanted || wanted(line); });
 }
 
 Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const LoadOptions& options) {
@@ -358,17 +349,103 @@ void DuplicateFilter::grow() {
     }
 }
 
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t loadWord(const char* p, std::size_t n) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    return w;
+}
+
+// Every byte without its 0x20 bit. Folding to small letters changes only that bit of one byte for
+// each letter of ASCII and of U+00C0..U+00FE, so lines that fold alike give the same hash.
+constexpr std::uint64_t kCaseBits = kOnes * 0x20;
+
+std::uint64_t mixWord(std::uint64_t h, std::uint64_t w) {
+    h ^= (w & ~kCaseBits) * 0x9E3779B97F4A7C15ULL;
+    h = (h << 31) | (h >> 33);
+    return h * 0xC2B2AE3D27D4EB4FULL;
+}
+
+std::uint64_t finish(std::uint64_t h, std::size_t length) {
+    h ^= length;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    return h;
+}
+
+std::uint64_t wordHash(std::string_view s) {
+    std::uint64_t h = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        h = mixWord(h, loadWord(s.data() + i, 8));
+    }
+    if (i < s.size()) {
+        h = mixWord(h, loadWord(s.data() + i, s.size() - i));
+    }
+    return finish(h, s.size());
+}
+
+// True when every character of the line is ASCII or U+00C0..U+00FE (two bytes, 0xC3 and
+// 0x80..0xBE): for those, folding is the 0x20 bit the hash leaves out, so the line's own bytes
+// give the hash of its folded text.
+bool foldsByCaseBit(std::string_view line) {
+    bool follow = false;  // the byte after 0xC3
+    for (const char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if (follow) {
+            if (b < 0x80 || b > 0xBE) {
+                return false;
+            }
+            follow = false;
+        } else if (b >= 0x80) {
+            if (b != 0xC3) {
+                return false;
+            }
+            follow = true;
+        }
+    }
+    return !follow;
+}
+
+// The hash of the line's folded text; fold is used for a line with other characters.
+std::uint64_t foldedHash(std::string_view line, std::string& fold) {
+    // Most lines are ASCII: eight bytes at a time without a look at each byte.
+    std::size_t i = 0;
+    while (i + 8 <= line.size() && (loadWord(line.data() + i, 8) & kHighBits) == 0) {
+        i += 8;
+    }
+    if (i + 8 > line.size() && (loadWord(line.data() + i, line.size() - i) & kHighBits) == 0) {
+        return wordHash(line);
+    }
+    if (foldsByCaseBit(line.substr(i))) {
+        return wordHash(line);
+    }
+    toLowerInto(line, fold);
+    return wordHash(fold);
+}
+
+}  // namespace
+
 bool DuplicateFilter::insert(std::string_view line, const std::function<std::string(std::uint32_t)>& earlier) {
     if ((hashes_.size() + 1) * 2 > slots_.size()) {
         grow();
     }
-    toLowerInto(line, fold_);
-    const std::uint64_t hash = std::hash<std::string_view>{}(fold_);
+    const std::uint64_t hash = foldedHash(line, fold_);
+    bool folded = false;  // fold_ is made again for the comparison
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = static_cast<std::size_t>(hash) & mask;
     while (slots_[i].line != 0) {
         if (slots_[i].tag == tag) {
+            if (!folded) {
+                toLowerInto(line, fold_);
+                folded = true;
+            }
             toLowerInto(earlier(slots_[i].line - 1), foldOther_);
             if (foldOther_ == fold_) {
                 return false;

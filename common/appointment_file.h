@@ -78,13 +78,6 @@ LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& optio
 // byte above 127, so a mostly ASCII file is never copied as a whole.
 LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options);
 
-// The rows parseAppointmentBytes makes, by their cells, in file order on this thread and without
-// making the records (the views are valid during the call only); f returns false to stop. When
-// given, wanted sees each line's raw bytes first (after the rule that drops a repeated line) and
-// returns false for a line that is not to be read at all.
-void forEachRowCells(std::string_view cp1252Bytes, int entryYear, const std::function<bool(const LineCells&)>& f,
-                     const std::function<bool(std::string_view)>& wanted = {});
-
 // Reads the appointment file; a missing file is an empty list with fileMissing set. A file that is
 // no regular file, larger than kMaxFileBytes or with a line longer than kMaxLineBytes is not read
 // (common/input_file.h); the error names it.

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cstdio>
 
-#include "alarm/watcher/line_stream.h"
 #include "alarm/watcher/names.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/file_exists.h"
+#include "common/line_stream.h"
 
 namespace pendix {
 
@@ -147,7 +147,7 @@ void Watcher::Termine(const common::DateTime& now) {
     DayListCollector collector(now.date);
     readError_.clear();
     if (isFile(file)) {
-        const common::Status read = forEachFileLine(
+        const common::Status read = common::forEachFileLine(
             file, [&](std::string_view line) { collector.feed(line); }, [&] { collector.keepPrevious(); });
         if (!read) {
             readError_ = read.error();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/date_types.h"
+#include "common/input_file.h"
+#include "common/line_stream.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -83,6 +86,20 @@ TEST(DayLists, EmptyFileGivesThePlaceholderRowInBothLists) {
     ASSERT_EQ(lists.today.size(), 1u);
     EXPECT_EQ(lists.today[0].note(), "keine Einträge");
     EXPECT_EQ(lists.tomorrow, lists.today);
+}
+
+TEST(FileLines, RepeatedLineAcrossAPieceBoundaryCountsOnce) {
+    testing_support::TempDir dir;
+    const std::string line = "2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n";
+    const std::string filler = std::string(common::kLinePiece - line.size() - 2, 'z') + "\r\n";
+    const std::string text = filler + line + line + "2025-05-02\t11:00\tFr\t2Q\t18KW\tBank\r\n";
+    testing_support::writeBytes(dir / "zindor.txt", text);
+    pendix::DayListCollector collector(common::makeDate(2025, 5, 2));
+    ASSERT_TRUE(common::forEachFileLine(
+        dir / "zindor.txt", [&](std::string_view l) { collector.feed(l); }, [&] { collector.keepPrevious(); }));
+    const auto lists = collector.finish();
+    ASSERT_EQ(lists.today.size(), 2u);
+    EXPECT_EQ(lists.today, pendix::collectDayLists(text, common::makeDate(2025, 5, 2)).today);
 }
 
 }  // namespace

@@ -88,8 +88,9 @@ TEST(ZindorCli, ReadsOnlyRegularFilesAndSaysWhatElseItWasGiven) {
 
 TEST(ZindorCli, ALineAboveTheLimitIsAnErrorNotACrash) {
     TempDir dir;
-    testing_support::writeBytes(dir / "zindor.txt",
-                                "2025-05-02\t10:00\t\t\t\t" + std::string(common::kMaxLineBytes, 'x') + "\r\n");
+    // The long line comes after a good one: the commands that read as they go write nothing either.
+    testing_support::writeBytes(dir / "zindor.txt", "2025-05-02\t10:00\t\t\t\tZahnarzt\r\n2025-05-02\t10:00\t\t\t\t" +
+                                                        std::string(common::kMaxLineBytes, 'x') + "\r\n");
     for (const char* befehl : {"zeilen", "liste", "heute", "suche"}) {
         std::vector<std::string> args = {"--ordner", dir.path().string(), befehl};
         if (std::string_view(befehl) == "suche") {
@@ -97,8 +98,9 @@ TEST(ZindorCli, ALineAboveTheLimitIsAnErrorNotACrash) {
         }
         const auto run = runZindor(args);
         EXPECT_EQ(run.exitCode, 1) << befehl;
-        EXPECT_EQ(run.err, "zindor: Zeile zu lang: " + (dir / "zindor.txt").string() + ", Zeile 1 (mehr als 1 MB)\n")
+        EXPECT_EQ(run.err, "zindor: Zeile zu lang: " + (dir / "zindor.txt").string() + ", Zeile 2 (mehr als 1 MB)\n")
             << befehl;
+        EXPECT_EQ(run.out, "") << befehl;
     }
 }
 

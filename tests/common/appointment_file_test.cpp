@@ -104,6 +104,47 @@ TEST(LineWriter, DropsARepeatIgnoringCaseButKeepsAShorterNote) {
               "2025-03-01\t08:00\tSa\t1Q\t09KW\tArzt\r\n");
 }
 
+TEST(DuplicateFilter, ALineIsARepeatExactlyWhenItEqualsAnEarlierOneIgnoringCase) {
+    // Lines of every length around the eight-byte words the filter hashes in, with the difference
+    // in a word or in the tail, ASCII and not.
+    struct Fall {
+        std::string_view line;
+        bool neu;
+    };
+    const Fall faelle[] = {
+        {"2025-03-01\t08:00\tSa\t1Q\t09KW\tArzt", true},
+        {"2025-03-01\t08:00\tSA\t1q\t09kw\tARZT", false},
+        {"2025-03-01\t08:00\tSa\t1Q\t09KW\tArzu", true},  // the tail differs
+        {"2025-03-02\t08:00\tSa\t1Q\t09KW\tArzt", true},  // a word differs
+        {"2025-03-01\t08:00\tSa\t1Q\t09KW\tÄrztin", true},
+        {"2025-03-01\t08:00\tSa\t1Q\t09KW\täRZTIN", false},
+        {"2025-03-01\t08:00\tSa\t1Q\t09KW\tärztin ", true},
+        {"abcdefgh", true},
+        {"ABCDEFGH", false},
+        {"ABCDEFG", true},
+        {"Notiz: Straße Ÿ", true},
+        {"notiz: strasse ÿ", true},
+        {"NOTIZ: STRAßE ÿ", false},  // Ÿ folds to ÿ, which lies outside the letters of one bit
+        {"a×b", true},
+        {"a÷b", true},  // one bit apart, but no letters
+        {"A×B", false},
+        {"@[", true},  // the characters beside A-Z are not capitals of those beside a-z
+        {"`{", true},
+        {"`{", false},
+        {"", true},
+        {"", false},
+    };
+    common::DuplicateFilter filter;
+    std::vector<std::string> written;
+    for (const Fall& f : faelle) {
+        const bool neu = filter.insert(f.line, [&](std::uint32_t n) { return written.at(n); });
+        EXPECT_EQ(neu, f.neu) << f.line;
+        if (neu) {
+            written.emplace_back(f.line);
+        }
+    }
+}
+
 TEST(LineReader, YearlyEntryMovesIntoTheEntryBarYearAndKeepsItsFirstYear) {
     const std::string line = "1970-03-15\t00:00\tSo\t1Q\t12KW\t*Geburtstag Anna";
     const auto result = load(line + "\r\n", 2025);

@@ -6,7 +6,9 @@
 
 #include "common/appointment_file.h"
 #include "common/cp1252.h"
+#include "common/line_stream.h"
 #include "platform/fake/scripted_event_pump.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -118,19 +120,30 @@ TEST(ListenSuche, TheSearchOfAFileFindsWhatTheSearchOfItsLoadedRowsFinds) {
         "2025-03-15\t09:30\tSa\t1Q\t11KW\tarzttermin\r\n"
         "2025-03-16\t09:30\t\t\t\t\r\n"
         "keine Eintr\u00e4ge\t\t\t\t\tx\r\n");
+    // Once, and twice around the end of the first piece the file is read in.
+    std::string zweimal = datei;
+    while (zweimal.size() < common::kLinePiece + 1000) {
+        zweimal += "2019-07-07\t00:00\t\t\t\tF\xfcller\r\n";
+    }
+    zweimal += datei;
+    testing_support::TempDir dir;
     platform::fake::ScriptedEventPump pump;
-    for (const char* suchtext :
-         {"arzt", "ÄNNE", "zahnarzt MÜLLER", "ÄNNE mi", "35", "so 1q", "00Sa", "Mo  ", "07:00mo", "kw", "Urlaub"}) {
-        auto rows = common::parseAppointmentBytes(datei, common::LoadOptions{2025, {}}).rows;
-        const auto liste = listeDurchsuchen(rows, suchtext, pump);
-        const auto ausDatei = zudevav::suche::dateiDurchsuchen(datei, suchtext, 2025);
-        EXPECT_EQ(ausDatei.trefferzahl, liste.trefferzahl) << suchtext;
-        EXPECT_EQ(ausDatei.pfad, liste.pfad) << suchtext;
-        ASSERT_EQ(ausDatei.treffer.size(),
-                  static_cast<std::size_t>(std::count(liste.treffer.begin(), liste.treffer.end(), true)))
-            << suchtext;
-        for (std::size_t i = 0; i < ausDatei.treffer.size(); ++i) {
-            EXPECT_EQ(ausDatei.treffer[i], rows[i]) << suchtext << " row " << i;
+    for (const std::string& text : {datei, zweimal}) {
+        testing_support::writeBytes(dir / "zindor.txt", text);
+        for (const char* suchtext :
+             {"arzt", "ÄNNE", "zahnarzt MÜLLER", "ÄNNE mi", "35", "so 1q", "00Sa", "Mo  ", "07:00mo", "kw", "Urlaub"}) {
+            auto rows = common::parseAppointmentBytes(text, common::LoadOptions{2025, {}}).rows;
+            const auto liste = listeDurchsuchen(rows, suchtext, pump);
+            const auto ausDatei = zudevav::suche::terminedateiDurchsuchen(dir / "zindor.txt", suchtext, 2025);
+            ASSERT_TRUE(ausDatei) << suchtext;
+            EXPECT_EQ(ausDatei->trefferzahl, liste.trefferzahl) << suchtext;
+            EXPECT_EQ(ausDatei->pfad, liste.pfad) << suchtext;
+            ASSERT_EQ(ausDatei->treffer.size(),
+                      static_cast<std::size_t>(std::count(liste.treffer.begin(), liste.treffer.end(), true)))
+                << suchtext;
+            for (std::size_t i = 0; i < ausDatei->treffer.size(); ++i) {
+                EXPECT_EQ(ausDatei->treffer[i], rows[i]) << suchtext << " row " << i;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "common/date_format.h"
@@ -110,43 +111,112 @@ class RecordRows final : public PeriodRows {
 
 }  // namespace
 
+struct PeriodSelector::Impl {
+    Impl(std::string_view text1, Period period) : matcher(text1, period), chosen(common::parseDate(text1)) {}
+    PeriodMatcher matcher;
+    std::optional<common::Date> chosen;
+    std::string weekday;
+    int year = 0;
+    // The dates of the period as "yyyy-mm-dd" (from, to), for a valid text1.
+    std::string from;
+    std::string to;
+};
+
+PeriodSelector::PeriodSelector(std::string_view text1, Period period) : impl_(std::make_unique<Impl>(text1, period)) {
+    if (!impl_->chosen) {
+        return;
+    }
+    const common::Date chosen = *impl_->chosen;
+    impl_->weekday = common::formatDdd(chosen);
+    impl_->year = common::yearOf(chosen);
+    const std::string ymd = common::formatYmd(chosen);
+    const std::string yyyy = ymd.substr(0, 4);
+    switch (period) {
+        case Period::Tag:
+            impl_->from = impl_->to = ymd;
+            break;
+        case Period::Woche: {
+            // The week runs from Sunday to Saturday and starts anew on 1 January.
+            const int weekday = common::weekdayIndex(chosen);  // Sunday 0
+            impl_->from = std::max(common::formatYmd(common::addDays(chosen, -weekday)), yyyy + "-01-01");
+            impl_->to = std::min(common::formatYmd(common::addDays(chosen, 6 - weekday)), yyyy + "-12-31");
+            break;
+        }
+        case Period::Monat:
+            impl_->from = ymd.substr(0, 8) + "01";
+            impl_->to = ymd.substr(0, 8) + "31";
+            break;
+        case Period::Jahr:
+            impl_->from = yyyy + "-01-01";
+            impl_->to = yyyy + "-12-31";
+            break;
+    }
+}
+
+PeriodSelector::~PeriodSelector() = default;
+
+std::optional<PeriodPick> PeriodSelector::pick(PeriodRows& rows, std::size_t i) {
+    const auto& chosen = impl_->chosen;
+    const std::string_view note = rows.note(i);
+    const bool yearly = common::utf8::find(common::utf8::left(note, 2), "*") != 0;
+    if (yearly && chosen) {
+        if (const auto date = readDateCell(rows.date(i)); date && common::yearOf(*date) != impl_->year) {
+            const int year = impl_->year;
+            const int day = std::min(common::dayOf(*date), common::daysInMonth(year, common::monthOf(*date)));
+            rows.setDate(i, common::formatYmd(common::makeDate(year, common::monthOf(*date), day)));
+        }
+    }
+    const std::string_view dateCell = rows.date(i);
+    const bool timer = !impl_->weekday.empty() && dateCell.find(impl_->weekday) != std::string_view::npos;
+    if (!timer && !impl_->matcher.matches(dateCell)) {
+        return std::nullopt;
+    }
+    PeriodPick pick;
+    pick.row = i;
+    if (yearly) {
+        const auto read = common::parseDate(rows.readDate(i));
+        const auto shown = common::parseDate(dateCell);
+        if (read && shown) {
+            pick.setsYears = true;
+            pick.years = std::to_string(common::diffYears(*read, *shown));
+        }
+    }
+    return pick;
+}
+
+bool PeriodSelector::mayTake(std::string_view line) const {
+    if (!impl_->chosen) {
+        return true;
+    }
+    // A yearly note moves the date, a holiday note is counted: such lines are always read.
+    if (line.find('*') != std::string_view::npos || line.find('#') != std::string_view::npos) {
+        return true;
+    }
+    // A date field "yyyy-mm-dd" is the row's date cell as it stands when it is a valid date, and
+    // no row when it is none (such a cell is neither the period's key nor a weekday); so a field of
+    // that form outside the period's dates makes no row of the period.
+    const std::string_view field = line.substr(0, line.find('\t'));
+    const auto digit = [&field](std::size_t k) { return field[k] >= '0' && field[k] <= '9'; };
+    if (field.size() != 10 || field[4] != '-' || field[7] != '-' || !digit(0) || !digit(1) || !digit(2) || !digit(3) ||
+        !digit(5) || !digit(6) || !digit(8) || !digit(9)) {
+        return true;
+    }
+    return field >= impl_->from && field <= impl_->to;
+}
+
 PeriodSelection selectPeriodRows(PeriodRows& rows, std::string_view text1, Period period,
                                  const std::function<bool()>& every100) {
     PeriodSelection result;
-    PeriodMatcher matcher(text1, period);
-    const auto chosen = common::parseDate(text1);
-    const std::string weekday = chosen ? common::formatDdd(*chosen) : std::string();
-    const int year = chosen ? common::yearOf(*chosen) : 0;
+    PeriodSelector selector(text1, period);
     // The size is read anew each row: what runs every 100 rows may shorten the rows.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (every100 && i > 0 && i % 100 == 0 && !every100()) {
             result.cancelled = true;
             break;
         }
-        const std::string_view note = rows.note(i);
-        const bool yearly = common::utf8::find(common::utf8::left(note, 2), "*") != 0;
-        if (yearly && chosen) {
-            if (const auto date = readDateCell(rows.date(i)); date && common::yearOf(*date) != year) {
-                const int day = std::min(common::dayOf(*date), common::daysInMonth(year, common::monthOf(*date)));
-                rows.setDate(i, common::formatYmd(common::makeDate(year, common::monthOf(*date), day)));
-            }
+        if (auto pick = selector.pick(rows, i)) {
+            result.picks.push_back(std::move(*pick));
         }
-        const std::string_view dateCell = rows.date(i);
-        const bool timer = !weekday.empty() && dateCell.find(weekday) != std::string_view::npos;
-        if (!timer && !matcher.matches(dateCell)) {
-            continue;
-        }
-        PeriodPick pick;
-        pick.row = i;
-        if (yearly) {
-            const auto read = common::parseDate(rows.readDate(i));
-            const auto shown = common::parseDate(dateCell);
-            if (read && shown) {
-                pick.setsYears = true;
-                pick.years = std::to_string(common::diffYears(*read, *shown));
-            }
-        }
-        result.picks.push_back(std::move(pick));
     }
     return result;
 }

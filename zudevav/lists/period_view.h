@@ -3,6 +3,8 @@
 // year around the entry bar's date, and the captions over it.
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,26 @@ struct PeriodPick {
 struct PeriodSelection {
     std::vector<PeriodPick> picks;
     bool cancelled = false;
+};
+
+// Decides row by row which rows the period list around text1 takes (see selectPeriodRows).
+class PeriodSelector {
+  public:
+    PeriodSelector(std::string_view text1, Period period);
+    ~PeriodSelector();
+    PeriodSelector(const PeriodSelector&) = delete;
+    PeriodSelector& operator=(const PeriodSelector&) = delete;
+
+    // Moves row i into text1's year when it is yearly, then tells whether the period takes it.
+    std::optional<PeriodPick> pick(PeriodRows& rows, std::size_t i);
+    // Whether the raw line of an appointment file may give a row the period takes; false only for
+    // a line that certainly does not (a "yyyy-mm-dd" date outside the period, no "*" or "#"), so a
+    // reader can skip making its row.
+    bool mayTake(std::string_view line) const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // The rows of the period around text1, in order, as ZeitraumFiltern picks them. A yearly row (note

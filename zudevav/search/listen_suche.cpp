@@ -6,6 +6,7 @@
 
 #include "common/appointment_file.h"
 #include "common/cp1252.h"
+#include "common/row_stream.h"
 
 namespace zudevav::suche {
 
@@ -87,67 +88,106 @@ std::optional<std::vector<std::string>> woerterNurInNotizen(std::string_view suc
 
 }  // namespace
 
-DateiSuchergebnis dateiDurchsuchen(std::string_view cp1252Bytes, std::string_view suchtext, int entryYear) {
-    DateiSuchergebnis ergebnis;
-    const Zeilentest test(suchtext);
-    // The rows are made for the lines that may hold a hit; the test of the row decides. When every
-    // word can only be found in a note, the file is searched for the words first: an ordinary line
-    // that none of them falls into is no hit.
-    const auto nurNotizen = woerterNurInNotizen(suchtext);
-    std::vector<std::size_t> fundstellen;
-    if (nurNotizen) {
-        for (const auto& wort : *nurNotizen) {
-            eachCp1252NoCase(cp1252Bytes, wort, 0, [&fundstellen](std::size_t pos) {
-                fundstellen.push_back(pos);
+namespace {
+
+// The search over the rows of an appointment file, fed piece by piece: the lines of each piece
+// first (for the search of the words over the raw text), then the lines one by one and the rows
+// made of the lines it wants.
+class Dateisuche {
+  public:
+    explicit Dateisuche(std::string_view suchtext) : test_(suchtext), nurNotizen_(woerterNurInNotizen(suchtext)) {}
+
+    // When every word can only be found in a note, the piece is searched for the words first: an
+    // ordinary line that none of them falls into is no hit.
+    void stueck(std::string_view text) {
+        stueck_ = text.data();
+        naechste_ = 0;
+        fundstellen_.clear();
+        if (!nurNotizen_) {
+            return;
+        }
+        for (const auto& wort : *nurNotizen_) {
+            eachCp1252NoCase(text, wort, 0, [this](std::size_t pos) {
+                fundstellen_.push_back(pos);
                 return true;
             });
         }
-        std::sort(fundstellen.begin(), fundstellen.end());
+        std::sort(fundstellen_.begin(), fundstellen_.end());
     }
-    std::size_t naechste = 0;
-    const auto lesen = [&](std::string_view zeile) {
-        if (!nurNotizen || !gewoehnlicheZeile(zeile)) {
+
+    // Whether the row of the raw line (a view into the last piece) is to be made.
+    bool lesen(std::string_view zeile) {
+        if (!nurNotizen_ || !gewoehnlicheZeile(zeile)) {
             return true;
         }
-        const auto anfang = static_cast<std::size_t>(zeile.data() - cp1252Bytes.data());
-        while (naechste < fundstellen.size() && fundstellen[naechste] < anfang) {
-            ++naechste;
+        const auto anfang = static_cast<std::size_t>(zeile.data() - stueck_);
+        while (naechste_ < fundstellen_.size() && fundstellen_[naechste_] < anfang) {
+            ++naechste_;
         }
-        return naechste < fundstellen.size() && fundstellen[naechste] < anfang + zeile.size();
-    };
-    std::string zeilentext;
-    std::vector<common::AppointmentRecord> treffer;
-    std::vector<std::string> schluessel;  // cell 7 of each hit, lower-cased
-    common::forEachRowCells(
-        cp1252Bytes, entryYear,
-        [&](const common::LineCells& zellen) {
-            zeilentext.clear();
-            for (std::size_t c = 0; c < common::AppointmentRecord::kRank; ++c) {
-                appendFoldedUtf8(zellen[c], zeilentext);
-            }
-            const std::size_t woerter = test.treffer(zeilentext);
-            if (woerter > 0) {
-                ergebnis.trefferzahl += woerter;
-                std::string rang(zellen[common::AppointmentRecord::kDate]);
-                rang.append(zellen[common::AppointmentRecord::kTime]);
-                common::LineCells mitRang = zellen;
-                mitRang[common::AppointmentRecord::kRank] = rang;
-                treffer.emplace_back().assign(mitRang);
-                foldUtf8(rang, schluessel.emplace_back());
-            }
-            return true;
-        },
-        lesen);
-    // Descending by the sort key, equal keys in file order (as the list sorts them).
-    std::vector<std::size_t> reihenfolge(treffer.size());
-    std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                     [&](std::size_t x, std::size_t y) { return schluessel[x] > schluessel[y]; });
-    ergebnis.treffer.reserve(treffer.size());
-    for (const std::size_t k : reihenfolge) {
-        ergebnis.treffer.push_back(std::move(treffer[k]));
+        return naechste_ < fundstellen_.size() && fundstellen_[naechste_] < anfang + zeile.size();
     }
-    ergebnis.pfad = std::to_string(ergebnis.trefferzahl) + " gefunden";
+
+    // The test of the row decides.
+    void zeile(const common::LineCells& zellen) {
+        zeilentext_.clear();
+        for (std::size_t c = 0; c < common::AppointmentRecord::kRank; ++c) {
+            appendFoldedUtf8(zellen[c], zeilentext_);
+        }
+        const std::size_t woerter = test_.treffer(zeilentext_);
+        if (woerter > 0) {
+            trefferzahl_ += woerter;
+            std::string rang(zellen[common::AppointmentRecord::kDate]);
+            rang.append(zellen[common::AppointmentRecord::kTime]);
+            common::LineCells mitRang = zellen;
+            mitRang[common::AppointmentRecord::kRank] = rang;
+            treffer_.emplace_back().assign(mitRang);
+            foldUtf8(rang, schluessel_.emplace_back());
+        }
+    }
+
+    DateiSuchergebnis ende() {
+        DateiSuchergebnis ergebnis;
+        ergebnis.trefferzahl = trefferzahl_;
+        // Descending by the sort key, equal keys in file order (as the list sorts them).
+        std::vector<std::size_t> reihenfolge(treffer_.size());
+        std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
+        std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                         [&](std::size_t x, std::size_t y) { return schluessel_[x] > schluessel_[y]; });
+        ergebnis.treffer.reserve(treffer_.size());
+        for (const std::size_t k : reihenfolge) {
+            ergebnis.treffer.push_back(std::move(treffer_[k]));
+        }
+        ergebnis.pfad = std::to_string(ergebnis.trefferzahl) + " gefunden";
+        return ergebnis;
+    }
+
+  private:
+    const Zeilentest test_;
+    const std::optional<std::vector<std::string>> nurNotizen_;
+    const char* stueck_ = nullptr;
+    std::vector<std::size_t> fundstellen_;
+    std::size_t naechste_ = 0;
+    std::string zeilentext_;
+    std::vector<common::AppointmentRecord> treffer_;
+    std::vector<std::string> schluessel_;  // cell 7 of each hit, lower-cased
+    std::size_t trefferzahl_ = 0;
+};
+
+}  // namespace
+
+common::Result<DateiSuchergebnis> terminedateiDurchsuchen(const std::filesystem::path& datei, std::string_view suchtext,
+                                                          int entryYear) {
+    Dateisuche suche(suchtext);
+    common::RowStreamCalls calls;
+    calls.piece = [&](std::string_view text) { suche.stueck(text); };
+    calls.wanted = [&](std::string_view zeile) { return suche.lesen(zeile); };
+    calls.row = [&](const common::LineCells& zellen) { suche.zeile(zellen); };
+    const auto gelesen = common::streamAppointmentFile(datei, entryYear, calls);
+    if (!gelesen) {
+        return gelesen.status();
+    }
+    DateiSuchergebnis ergebnis = suche.ende();
+    ergebnis.dateiFehlt = gelesen->fileMissing;
     return ergebnis;
 }
 

@@ -6,11 +6,13 @@
 //   Search text "Arzt Termin" over the notes "Zahnarzt" and "Arzttermin": both rows are hits, the
 //   second counts twice, the list reads "3 gefunden" and the Arzttermin row (if later) is on top.
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/appointment_record.h"
+#include "common/result.h"
 #include "platform/event_pump.h"
 
 namespace zudevav::suche {
@@ -50,12 +52,16 @@ ListenSuchergebnis listeDurchsuchen(std::vector<common::AppointmentRecord>& zeil
 struct DateiSuchergebnis {
     std::vector<common::AppointmentRecord> treffer;  // the hit rows, in the order the list search sorts them
     std::size_t trefferzahl = 0;
-    std::string pfad;  // "N gefunden"
+    std::string pfad;         // "N gefunden"
+    bool dateiFehlt = false;  // the file searched does not exist (it has no rows)
 };
 
-// The same search over the rows of an appointment file's raw bytes, as the loader makes them with
+// The same search over the rows of the appointment file at datei, as the loader makes them with
 // the entry year entryYear: the same hits, count and order as listeDurchsuchen over the loaded
-// rows, but only the hits become records (the command line needs no list of every row).
-DateiSuchergebnis dateiDurchsuchen(std::string_view cp1252Bytes, std::string_view suchtext, int entryYear);
+// rows, but only the hits become records, found while the file is read piece by piece (the
+// command line needs neither the whole file nor a list of every row). Errors as
+// common::streamAppointmentFile.
+common::Result<DateiSuchergebnis> terminedateiDurchsuchen(const std::filesystem::path& datei, std::string_view suchtext,
+                                                          int entryYear);
 
 }  // namespace zudevav::suche

@@ -1,4 +1,4 @@
-#include "alarm/watcher/line_stream.h"
+#include "common/line_stream.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,30 +7,29 @@
 #include "common/atomic_file.h"
 #include "common/input_file.h"
 
-namespace pendix {
+namespace common {
 
-namespace {
-
-constexpr std::size_t kPiece = std::size_t{1} << 20;
-
-}  // namespace
-
-common::Status forEachFileLine(const std::filesystem::path& file, const std::function<void(std::string_view)>& line,
-                               const std::function<void()>& beforeRefill) {
-    auto opened = common::openRegularFile(file);
+Status forEachFileLine(const std::filesystem::path& file, const std::function<void(std::string_view)>& line,
+                       const std::function<void()>& beforeRefill, const std::function<void(std::string_view)>& piece,
+                       bool* missing) {
+    auto opened = openRegularFile(file);
     if (!opened) {
         return opened.status();
     }
     if (!opened->isOpen()) {
-        return common::Status::failure(common::cannotReadMessage(file, common::systemErrorText(ENOENT)));
+        if (missing != nullptr) {
+            *missing = true;
+            return {};
+        }
+        return Status::failure(cannotReadMessage(file, systemErrorText(ENOENT)));
     }
     std::size_t lineNumber = 1;
-    std::vector<char> buffer(kPiece);
+    std::vector<char> buffer(kLinePiece);
     std::size_t have = 0;  // bytes in the buffer not yet handed out
     bool skipLf = false;   // the last piece ended with CR: an LF that follows belongs to it
     for (;;) {
-        if (have > common::kMaxLineBytes) {
-            return common::Status::failure(common::lineTooLongMessage(file, lineNumber));
+        if (have > kMaxLineBytes) {
+            return Status::failure(lineTooLongMessage(file, lineNumber));
         }
         if (have == buffer.size()) {
             buffer.resize(buffer.size() * 2);  // a line longer than the buffer
@@ -54,9 +53,14 @@ common::Status forEachFileLine(const std::filesystem::path& file, const std::fun
         const std::size_t end = have + fresh;
         const std::string_view data(buffer.data(), end);
         std::size_t cr = data.find('\r', start);
+        if (piece && cr != std::string_view::npos) {
+            std::size_t last = data.rfind('\r');
+            last += last + 1 < end && data[last + 1] == '\n' ? 2 : 1;
+            piece(data.substr(0, last));
+        }
         while (cr != std::string_view::npos) {
-            if (cr - start > common::kMaxLineBytes) {
-                return common::Status::failure(common::lineTooLongMessage(file, lineNumber));
+            if (cr - start > kMaxLineBytes) {
+                return Status::failure(lineTooLongMessage(file, lineNumber));
             }
             line(data.substr(start, cr - start));
             ++lineNumber;
@@ -74,13 +78,16 @@ common::Status forEachFileLine(const std::filesystem::path& file, const std::fun
         have = end - start;
         std::memmove(buffer.data(), buffer.data() + start, have);
     }
-    if (have > common::kMaxLineBytes) {
-        return common::Status::failure(common::lineTooLongMessage(file, lineNumber));
+    if (have > kMaxLineBytes) {
+        return Status::failure(lineTooLongMessage(file, lineNumber));
     }
     if (have > 0) {
+        if (piece) {
+            piece(std::string_view(buffer.data(), have));
+        }
         line(std::string_view(buffer.data(), have));
     }
     return {};
 }
 
-}  // namespace pendix
+}  // namespace common

@@ -1,9 +1,8 @@
-#include "alarm/watcher/line_stream.h"
+#include "common/line_stream.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "alarm/watcher/day_lists.h"
 #include "common/input_file.h"
 #include "common/text_file.h"
 #include "tests/support/temp_dir.h"
@@ -12,9 +11,28 @@ namespace {
 
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 
+std::vector<std::string> textLines(std::string_view text);
+
+// The lines of the file; every line must lie inside the piece given before it, and the pieces split
+// into lines must give the same lines.
 std::vector<std::string> fileLines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
-    EXPECT_TRUE(pendix::forEachFileLine(file, [&](std::string_view l) { lines.emplace_back(l); }, {}));
+    std::vector<std::string> fromPieces;
+    std::string_view piece;
+    EXPECT_TRUE(common::forEachFileLine(
+        file,
+        [&](std::string_view l) {
+            EXPECT_TRUE(l.data() >= piece.data() && l.data() + l.size() <= piece.data() + piece.size());
+            lines.emplace_back(l);
+        },
+        {},
+        [&](std::string_view p) {
+            piece = p;
+            for (auto& l : textLines(p)) {
+                fromPieces.push_back(std::move(l));
+            }
+        }));
+    EXPECT_EQ(fromPieces, lines);
     return lines;
 }
 
@@ -37,7 +55,11 @@ TEST(FileLines, SplitLikeTheAppointmentFileAcrossPieceBoundaries) {
         testing_support::writeBytes(dir / "f.txt", text);
         EXPECT_EQ(fileLines(dir / "f.txt"), textLines(text)) << shift;
     }
-    EXPECT_FALSE(pendix::forEachFileLine(dir / "fehlt.txt", [](std::string_view) {}, {}));
+    EXPECT_FALSE(common::forEachFileLine(dir / "fehlt.txt", [](std::string_view) {}, {}));
+    bool missing = false;
+    EXPECT_TRUE(common::forEachFileLine(
+        dir / "fehlt.txt", [](std::string_view) {}, {}, {}, &missing));
+    EXPECT_TRUE(missing);
 }
 
 TEST(FileLines, ALineAboveTheLimitOrAFifoStopsTheReadingWithTheReason) {
@@ -45,28 +67,14 @@ TEST(FileLines, ALineAboveTheLimitOrAFifoStopsTheReadingWithTheReason) {
     for (const std::string& last :
          {std::string(common::kMaxLineBytes + 1, 'x'), std::string(common::kMaxLineBytes + 1, 'x') + "\r\n"}) {
         testing_support::writeBytes(dir / "f.txt", "a\r\nb\r\n" + last);
-        const auto read = pendix::forEachFileLine(dir / "f.txt", [](std::string_view) {}, {});
+        const auto read = common::forEachFileLine(dir / "f.txt", [](std::string_view) {}, {});
         ASSERT_FALSE(read);
         EXPECT_EQ(read.error(), "Zeile zu lang: " + (dir / "f.txt").string() + ", Zeile 3 (mehr als 1 MB)");
     }
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    const auto fifo = pendix::forEachFileLine(dir / "fifo", [](std::string_view) {}, {});
+    const auto fifo = common::forEachFileLine(dir / "fifo", [](std::string_view) {}, {});
     ASSERT_FALSE(fifo);
     EXPECT_EQ(fifo.error(), (dir / "fifo").string() + " ist keine Datei");
-}
-
-TEST(FileLines, RepeatedLineAcrossAPieceBoundaryCountsOnce) {
-    testing_support::TempDir dir;
-    const std::string line = "2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n";
-    const std::string filler = std::string(kPiece - line.size() - 2, 'z') + "\r\n";
-    const std::string text = filler + line + line + "2025-05-02\t11:00\tFr\t2Q\t18KW\tBank\r\n";
-    testing_support::writeBytes(dir / "zindor.txt", text);
-    pendix::DayListCollector collector(common::makeDate(2025, 5, 2));
-    ASSERT_TRUE(pendix::forEachFileLine(
-        dir / "zindor.txt", [&](std::string_view l) { collector.feed(l); }, [&] { collector.keepPrevious(); }));
-    const auto lists = collector.finish();
-    ASSERT_EQ(lists.today.size(), 2u);
-    EXPECT_EQ(lists.today, pendix::collectDayLists(text, common::makeDate(2025, 5, 2)).today);
 }
 
 }  // namespace

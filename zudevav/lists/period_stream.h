@@ -1,0 +1,31 @@
+#pragma once
+// The period list read straight from the appointment file: the rows ZeitraumFiltern picks from
+// the loaded list of all rows, found while the file is read piece by piece, so only the rows of
+// the period are ever made and kept.
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "common/appointment_record.h"
+#include "common/result.h"
+#include "zudevav/lists/period_view.h"
+
+namespace zudevav {
+
+struct PeriodStreamOptions {
+    std::string_view text1;  // the entry bar's date text (the period's date)
+    Period period = Period::Tag;
+    int entryYear = 2000;  // the year yearly entries are moved into when read (as the loader does)
+    // Rows the loader adds after the file, given the holidays of the entry year it counted (the
+    // holiday insertion); they are picked like the file's rows.
+    std::function<std::vector<common::AppointmentRecord>(int holidayCount)> afterFile;
+};
+
+// The period list of the file at path, in the order ZeitraumFiltern gives it over the loaded rows
+// (file rows, then the added rows). A missing file has no rows of its own. Errors as
+// common::streamAppointmentFile.
+common::Result<std::vector<common::AppointmentRecord>> periodRowsFromFile(const std::filesystem::path& path,
+                                                                          const PeriodStreamOptions& options);
+
+}  // namespace zudevav
