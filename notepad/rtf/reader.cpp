@@ -33,9 +33,21 @@ struct State {
 };
 
 struct FontEntry {
-    std::string nameBytes;
+    // The name as read: bytes in the font's code page, and characters given by \\u between them.
+    struct Piece {
+        std::string bytes;
+        char32_t codePoint = 0;  // not 0: this piece is one character given by \\u
+    };
+    std::vector<Piece> pieces;
     int charset = -1;
     std::string name;  // decoded when the entry ends
+
+    void addByte(char c) {
+        if (pieces.empty() || pieces.back().codePoint != 0) {
+            pieces.emplace_back();
+        }
+        pieces.back().bytes += c;
+    }
 };
 
 bool isLetter(char c) {
@@ -307,9 +319,10 @@ class Reader {
         } else if (word == "fcharset") {
             fontEntry_.charset = value;
         } else if (word == "u") {
-            // A font name in Unicode: kept as UTF-8 in the name's bytes only when plain ASCII.
-            if (value > 0 && value < 0x80) {
-                fontEntry_.nameBytes += static_cast<char>(value);
+            // A character of the font name given by its number (negative numbers count from 65536).
+            const long cp = value < 0 ? value + 65536L : value;
+            if (cp > 0 && cp < 0x110000 && !(cp >= 0xD800 && cp <= 0xDFFF)) {
+                fontEntry_.pieces.push_back({{}, static_cast<char32_t>(cp)});
             }
             skipFallback_ = state_.uc;
         }
@@ -319,15 +332,23 @@ class Reader {
         if (!fontOpen_) {
             return;
         }
-        std::string name = fontEntry_.nameBytes;
+        const int cp = codePageOfCharset(fontEntry_.charset);
+        const int codePage = cp != 0 && fontEntry_.charset > 2 ? cp : codePage_;
+        std::string name;
+        for (const FontEntry::Piece& p : fontEntry_.pieces) {
+            if (p.codePoint != 0) {
+                common::utf8::appendCodePoint(name, p.codePoint);
+            } else {
+                name += decodeCodePage(p.bytes, codePage);
+            }
+        }
         while (!name.empty() && (name.back() == ' ' || name.back() == ';')) {
             name.pop_back();
         }
         while (!name.empty() && name.front() == ' ') {
             name.erase(name.begin());
         }
-        const int cp = codePageOfCharset(fontEntry_.charset);
-        fontEntry_.name = decodeCodePage(name, cp != 0 && fontEntry_.charset > 2 ? cp : codePage_);
+        fontEntry_.name = name;
         fonts_[fontNumber_] = fontEntry_;
         fontEntry_ = {};
         fontOpen_ = false;
@@ -452,7 +473,7 @@ class Reader {
             if (c == ';') {
                 finishFont();
             } else if (fontOpen_) {
-                fontEntry_.nameBytes += c;
+                fontEntry_.addByte(c);
             }
             return;
         }
@@ -480,7 +501,7 @@ class Reader {
         }
         if (state_.dest == Dest::FontTable) {
             if (fontOpen_) {
-                fontEntry_.nameBytes += c;
+                fontEntry_.addByte(c);
             }
             return;
         }

@@ -141,6 +141,19 @@ TEST(RtfWriter, WhatItWritesReadsBackTheSame) {
     }
 }
 
+TEST(RtfWriter, AFontNameOutsideTheCodePageReadsBackTheSame) {
+    // The writer gives such a name as \\uN? in the font table; the reader takes it back.
+    Document doc;
+    doc.paragraphs[0].spans.push_back(Span{"Привет", CharFormat{"Кириллица Sans", 11}});
+    doc.paragraphs[0].spans.push_back(Span{" und", CharFormat{"Arial", 11}});
+    const std::string rtf = writeRtf(doc);
+    EXPECT_NE(rtf.find("\\u1050?"), std::string::npos) << rtf;
+    EXPECT_EQ(read(rtf), doc);
+    EXPECT_EQ(
+        read("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 \\u1050?\\'e8 A;}}\\f0 x}").paragraphs[0].spans[0].format.font,
+        "Ки A");
+}
+
 TEST(RtfWriter, EmptyAndEndingWithAnEmptyParagraphRoundTrip) {
     for (const std::string text : {"", "a\n", "\n\n", "x"}) {
         const Document doc = fromPlainText(text, CharFormat{"Arial", 12});
