@@ -12,6 +12,22 @@ namespace notepad::rtf {
 
 namespace {
 
+// A face name as the font table can hold it and a reader gives it back: without control
+// characters and ";" (which ends an entry), without blanks at either end; empty: the default face.
+std::string faceName(std::string_view font, const std::string& fallback) {
+    std::string name;
+    for (const char c : font) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != ';') {
+            name += c;
+        }
+    }
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return fallback;
+    }
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 // The "\'hh" or plain form of a face name in the font table.
 void appendEscaped(std::string& out, std::string_view utf8, bool inText) {
     std::size_t pos = 0;
@@ -66,7 +82,7 @@ std::string writeRtf(const Document& doc, const WriteDefaults& defaults) {
     for (const Paragraph& p : doc.paragraphs) {
         for (const Span& s : p.spans) {
             bytes += s.text.size();
-            const std::string& face = s.format.font.empty() ? defaults.font : s.format.font;
+            const std::string face = faceName(s.format.font, defaults.font);
             if (fontIndex.emplace(face, static_cast<int>(fonts.size())).second) {
                 fonts.push_back(face);
             }
@@ -118,7 +134,7 @@ std::string writeRtf(const Document& doc, const WriteDefaults& defaults) {
         for (const Span& s : p.spans) {
             const CharFormat& f = s.format;
             wordsEnd = out.size();
-            const int wantFont = fontIndex[f.font.empty() ? defaults.font : f.font];
+            const int wantFont = fontIndex[faceName(f.font, defaults.font)];
             const int wantSize = halfPoints(f.size > 0 ? f.size : defaults.size);
             const int wantColor = f.color ? colorIndex[*f.color & 0xFFFFFF] : 0;
             const int wantHighlight = f.highlight ? colorIndex[*f.highlight & 0xFFFFFF] : 0;

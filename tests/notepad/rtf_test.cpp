@@ -154,6 +154,20 @@ TEST(RtfWriter, AFontNameOutsideTheCodePageReadsBackTheSame) {
         "Ки A");
 }
 
+TEST(RtfWriter, FaceNamesTheFontTableCannotHoldAreWrittenAsTheyReadBack) {
+    struct Fall {
+        std::string face;
+        std::string gelesen;
+    };
+    for (const Fall& f : {Fall{" ", "Arial"}, Fall{"A;B", "AB"}, Fall{"\x01X ", "X"}, Fall{"", "Arial"}}) {
+        Document doc;
+        doc.paragraphs[0].spans.push_back(Span{"x", CharFormat{f.face, 11}});
+        const Document einmal = read(writeRtf(doc, WriteDefaults{"Arial", 12}));
+        EXPECT_EQ(einmal.paragraphs[0].spans.at(0).format.font, f.gelesen) << f.face;
+        EXPECT_EQ(read(writeRtf(einmal, WriteDefaults{"Arial", 12})), einmal) << f.face;
+    }
+}
+
 TEST(RtfWriter, EmptyAndEndingWithAnEmptyParagraphRoundTrip) {
     for (const std::string text : {"", "a\n", "\n\n", "x"}) {
         const Document doc = fromPlainText(text, CharFormat{"Arial", 12});
