@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
@@ -49,6 +52,23 @@ CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options
     run.out = readBytes(outFile);
     run.err = readBytes(errFile);
     return run;
+}
+
+bool zindorReachableByOthers() {
+    std::filesystem::path p(ZINDOR_CLI);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) {
+        return false;
+    }
+    for (p = p.parent_path(); !p.empty(); p = p.parent_path()) {
+        if (::stat(p.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) {
+            return false;
+        }
+        if (p == p.root_path()) {
+            break;
+        }
+    }
+    return true;
 }
 
 }  // namespace testing_support

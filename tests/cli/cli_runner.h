@@ -23,4 +23,8 @@ CliRun runZindor(const std::vector<std::string>& args,
                  const std::vector<std::pair<std::string, std::string>>& env = {});
 CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options);
 
+// Whether another user may start the command line: every folder above it lets others pass. A build
+// in a private folder (mode 0700) cannot be run without root rights.
+bool zindorReachableByOthers();
+
 }  // namespace testing_support

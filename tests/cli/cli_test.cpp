@@ -106,6 +106,9 @@ TEST(ZindorCli, ALineAboveTheLimitIsAnErrorNotACrash) {
 
 TEST(ZindorCli, KalenderKeepsASettingsFileItCannotReadAndSaysWhy) {
     // The settings file belongs to someone else (mode 0600); the user runs "zindor kalender".
+    if (::geteuid() == 0 && !testing_support::zindorReachableByOthers()) {
+        GTEST_SKIP() << "the build lies in a folder other users cannot pass: " << ZINDOR_CLI;
+    }
     TempDir daten;
     TempDir einstellungen;
     const auto folder = einstellungen / "zindor";
