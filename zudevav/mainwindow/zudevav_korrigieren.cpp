@@ -109,7 +109,10 @@ bool Zudevav::editorFuellen(std::string_view bytes, bool utf8) {
         ab = bis;
         if (ab < bytes.size()) {
             caption = kBearbeiten + " " + std::to_string(ab * 100 / bytes.size()) + " %";
-            if (!eingabeDurchlassen()) {
+            // Every piece goes to the widget at once: putting a piece into the widget takes far
+            // longer than reading it, so pieces gathered for a turn of the loop would hold the window.
+            sys_.events.processEvents();
+            if (Abgebrochen) {
                 // Part of the file is in the editor: it is locked and never saved.
                 editorUnvollstaendig = true;
                 Texteditor.locked = true;
