@@ -2,8 +2,6 @@
 
 namespace common {
 
-namespace {
-
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -16,8 +14,6 @@ int hexDigit(char c) {
     }
     return -1;
 }
-
-}  // namespace
 
 std::optional<unsigned char> percentByte(std::string_view s, std::size_t pos) {
     if (pos + 3 > s.size() || s[pos] != '%') {

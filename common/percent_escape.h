@@ -6,6 +6,9 @@
 
 namespace common {
 
+// The value of a hexadecimal digit (0-9, a-f, A-F), or -1.
+int hexDigit(char c);
+
 // The byte of the escape "%XY" at pos, or nullopt when there is none.
 std::optional<unsigned char> percentByte(std::string_view s, std::size_t pos);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/percent_escape.h"
 #include "common/utf8.h"
 #include "common/utf8_check.h"
 #include "notepad/rtf/code_page.h"
@@ -56,19 +57,6 @@ bool isLetter(char c) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c) {
-    if (isDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 // Destinations whose content is no text of the note.
@@ -214,8 +202,8 @@ class Reader {
         }
         if (c == '\'') {
             int byte = -1;
-            if (pos_ + 1 < in_.size() && hexValue(in_[pos_]) >= 0 && hexValue(in_[pos_ + 1]) >= 0) {
-                byte = hexValue(in_[pos_]) * 16 + hexValue(in_[pos_ + 1]);
+            if (pos_ + 1 < in_.size() && common::hexDigit(in_[pos_]) >= 0 && common::hexDigit(in_[pos_ + 1]) >= 0) {
+                byte = common::hexDigit(in_[pos_]) * 16 + common::hexDigit(in_[pos_ + 1]);
                 pos_ += 2;
             }
             if (skipFallback_ > 0) {

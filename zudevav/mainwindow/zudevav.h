@@ -537,6 +537,8 @@ class Zudevav : public ui::Form {
     // piece by piece, with pending input let through between pieces and the progress in the
     // caption; false when Esc stopped it.
     bool editorFuellen(std::string_view bytes, bool utf8 = false);
+    // The file in use could not be read: the editor is locked and never saved, Pfad says why.
+    void editorSperren(const std::string& fehler);
     // The chosen file's text appended to the editor and marked blue; the import's file dialog.
     void ImportDialog();
     bool importAnhaengen(const std::filesystem::path& datei, int filterIndex);

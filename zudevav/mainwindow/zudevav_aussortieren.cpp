@@ -4,24 +4,12 @@
 #include "zudevav/lists/row_marking.h"
 #include "zudevav/lists/zeilen_bearbeiten.h"
 #include "zudevav/mainwindow/bilder.h"
+#include "zudevav/mainwindow/scoped_flag.h"
 #include "zudevav/mainwindow/zudevav.h"
 
 namespace zudevav {
 
 namespace {
-
-// Marks a list operation as running for its lifetime (the loop lets input through).
-class Arbeit {
-  public:
-    explicit Arbeit(bool& flag) : flag_(flag), vorher_(flag) { flag_ = true; }
-    ~Arbeit() { flag_ = vorher_; }
-    Arbeit(const Arbeit&) = delete;
-    Arbeit& operator=(const Arbeit&) = delete;
-
-  private:
-    bool& flag_;
-    bool vorher_;
-};
 
 bool schneiden(const ui::ListItem& zeile, int gruppe) {
     if (zeile.icon == kIconCut) {
@@ -82,7 +70,7 @@ std::optional<std::string> Zudevav::AussortierenSchneiden(int gruppe) {
     if (!ListView1.visible || listenArbeit_) {
         return std::nullopt;
     }
-    const Arbeit arbeit(listenArbeit_);
+    const ScopedFlag arbeit(listenArbeit_);
     Abgebrochen = false;
     durchlass_.beginnen();
     std::size_t anzahl = 0;

@@ -14,6 +14,7 @@
 #include "common/utf8.h"
 #include "zudevav/calendar/einstellungen.h"
 #include "zudevav/lists/zeilen_bearbeiten.h"
+#include "zudevav/mainwindow/scoped_flag.h"
 #include "zudevav/mainwindow/zudevav.h"
 #include "zudevav/search/editor_suche.h"
 #include "zudevav/search/vorschau_einlesen.h"
@@ -30,19 +31,6 @@ constexpr ui::Color kEditorGrau = 0xC0C0C0;
 constexpr ui::Color kSuchfeldRot = 0x8080FF;
 // The editor takes a long file in pieces of about this many bytes, with pending input between.
 constexpr std::size_t kStueck = 512 * 1024;
-
-// While the window puts text into the editor, its change events are not the user's.
-class Merker {
-  public:
-    explicit Merker(bool& flag) : flag_(flag), vorher_(flag) { flag_ = true; }
-    ~Merker() { flag_ = vorher_; }
-    Merker(const Merker&) = delete;
-    Merker& operator=(const Merker&) = delete;
-
-  private:
-    bool& flag_;
-    bool vorher_;
-};
 
 // The file in use: the save button's tool tip's file name, lower-cased, in the data folder.
 fs::path dateiInGebrauch(const std::string& tip, const fs::path& datenordner) {
@@ -91,8 +79,8 @@ void Zudevav::KorrigierenOeffnen() {
 }
 
 bool Zudevav::editorFuellen(std::string_view bytes, bool utf8) {
-    const Merker laedt(editorLaedt_);
-    const Merker arbeit(listenArbeit_);
+    const ScopedFlag laedt(editorLaedt_);
+    const ScopedFlag arbeit(listenArbeit_);
     Abgebrochen = false;
     durchlass_.beginnen();
     const std::string titel = caption;  // the caption shows the progress meanwhile
@@ -125,6 +113,14 @@ bool Zudevav::editorFuellen(std::string_view bytes, bool utf8) {
     return true;
 }
 
+void Zudevav::editorSperren(const std::string& fehler) {
+    // A file that cannot be read is not an empty one: nothing may be saved over it.
+    editorUnvollstaendig = true;
+    Texteditor.locked = true;
+    Pfad.caption = fehler;
+    statusSchatten();
+}
+
 bool Zudevav::EditorLaden() {
     if (editorLaedt_) {
         return false;
@@ -142,11 +138,7 @@ bool Zudevav::EditorLaden() {
     if (fs::is_directory(sys_.dataFolder, ec)) {
         auto bytes = common::readFileBytes(datei);
         if (!bytes) {
-            // A file that cannot be read is not an empty one: nothing may be saved over it.
-            editorUnvollstaendig = true;
-            Texteditor.locked = true;
-            Pfad.caption = bytes.error();
-            statusSchatten();
+            editorSperren(bytes.error());
             mousePointer = ui::kDefaultPointer;
             return false;
         }
@@ -194,7 +186,7 @@ bool Zudevav::EditorSpeichern() {
     if (editorSpeichert_) {
         return false;
     }
-    const Merker speichert(editorSpeichert_);
+    const ScopedFlag speichert(editorSpeichert_);
     const common::Clock& uhr = sys_.clock;
     const store::WriteTarget target{sys_.dataFolder, uhr, nullptr};
     auto schreiben = std::async(std::launch::async, [target, ziel, text = Texteditor.text()] {
@@ -292,10 +284,7 @@ void Zudevav::EditorDateiZeigen(const fs::path& datei) {
     editorUnvollstaendig = false;
     auto bytes = common::readFileBytes(datei);
     if (!bytes) {
-        editorUnvollstaendig = true;
-        Texteditor.locked = true;
-        Pfad.caption = bytes.error();
-        statusSchatten();
+        editorSperren(bytes.error());
         return;
     }
     if (bytes->has_value() && !editorFuellen(**bytes)) {

@@ -8,6 +8,7 @@
 #include "common/data_folder.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
+#include "zudevav/mainwindow/scoped_flag.h"
 #include "zudevav/mainwindow/zudevav.h"
 #include "zudevav/recurrence/timerplus.h"
 #include "zudevav/store/neuer_eintrag.h"
@@ -20,18 +21,6 @@ namespace {
 
 const std::string kGespeichert = "gespeichert";
 const std::string kFehlgeschlagen = "Speichern fehlgeschlagen: ";
-
-// Marks a save as running for its lifetime.
-class Laeuft {
-  public:
-    explicit Laeuft(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Laeuft() { flag_ = false; }
-    Laeuft(const Laeuft&) = delete;
-    Laeuft& operator=(const Laeuft&) = delete;
-
-  private:
-    bool& flag_;
-};
 
 bool okCancel(platform::Dialogs& dialogs, std::string text, bool foreground = false) {
     return dialogs.msgBox(std::move(text), platform::Buttons::OKCancel, platform::Icon::Question, 2, {}, foreground) ==
@@ -91,7 +80,7 @@ void Zudevav::Speichern(const std::string& TimerplusZeilen) {
     if (speichernLaeuft_ || listenArbeit_) {
         return;  // a save or a list operation lets input through: the click waits for its end
     }
-    const Laeuft laeuft(speichernLaeuft_);
+    const ScopedFlag laeuft(speichernLaeuft_);
     const int editorCursor = Texteditor.selStart;
     // 1. Lines handed over by the recurrence window are appended.
     if (!TimerplusZeilen.empty()) {
