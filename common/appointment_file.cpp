@@ -412,21 +412,24 @@ bool foldsByCaseBit(std::string_view line) {
     return !follow;
 }
 
-// The hash of the line's folded text; fold is used for a line with other characters.
+// The hash of the line's folded text, in one pass over its eight-byte words (the same as
+// wordHash(line)); fold is used for a line with other characters.
 std::uint64_t foldedHash(std::string_view line, std::string& fold) {
-    // Most lines are ASCII: eight bytes at a time without a look at each byte.
-    std::size_t i = 0;
-    while (i + 8 <= line.size() && (loadWord(line.data() + i, 8) & kHighBits) == 0) {
-        i += 8;
+    std::uint64_t h = 0;
+    bool restChecked = false;  // the rest of the line folds by the case bit
+    for (std::size_t i = 0; i < line.size(); i += 8) {
+        const std::uint64_t w = loadWord(line.data() + i, std::min<std::size_t>(8, line.size() - i));
+        // Most lines are ASCII: a word without high bits needs no look at its bytes.
+        if (!restChecked && (w & kHighBits) != 0) {
+            if (!foldsByCaseBit(line.substr(i))) {
+                toLowerInto(line, fold);
+                return wordHash(fold);
+            }
+            restChecked = true;
+        }
+        h = mixWord(h, w);
     }
-    if (i + 8 > line.size() && (loadWord(line.data() + i, line.size() - i) & kHighBits) == 0) {
-        return wordHash(line);
-    }
-    if (foldsByCaseBit(line.substr(i))) {
-        return wordHash(line);
-    }
-    toLowerInto(line, fold);
-    return wordHash(fold);
+    return finish(h, line.size());
 }
 
 }  // namespace
