@@ -1,8 +1,11 @@
 #include "zudevav/search/listen_suche.h"
+#include "zudevav/search/listen_suche_zeilen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 
 #include "common/appointment_file.h"
 #include "common/cp1252.h"
@@ -141,6 +144,25 @@ TEST(ListenSuche, ALongListIsSortedAsOnePassWouldSortIt) {
     EXPECT_TRUE(gestoppt.abgebrochen);
     EXPECT_TRUE(gestoppt.reihenfolge.empty());
     EXPECT_EQ(rows[0].note(), "Arzt Arzt d");
+}
+
+// Keys alike in their first sixteen bytes, of other lengths, with bytes above 127 and zero bytes:
+// the packed comparison must sort as the byte-wise text comparison does, ties in their order.
+TEST(ListenSuche, SortKeysCompareAsTextsDo) {
+    std::mt19937 zufall(3);
+    const std::string teile[] = {"2024-05-01", "10:00", "2024-05-0110:0", std::string("\0", 1), "\xC3\xA4", "z", ""};
+    std::vector<std::string> keys;
+    for (int i = 0; i < 3000; ++i) {
+        std::string key;
+        for (int t = static_cast<int>(zufall() % 4); t > 0; --t) {
+            key += teile[zufall() % std::size(teile)];
+        }
+        keys.push_back(key);
+    }
+    std::vector<std::size_t> erwartet(keys.size());
+    std::iota(erwartet.begin(), erwartet.end(), std::size_t{0});
+    std::stable_sort(erwartet.begin(), erwartet.end(), [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    EXPECT_EQ(zudevav::suche::absteigendeReihenfolge(keys), erwartet);
 }
 
 TEST(ListenSuche, InputBeforeTheSearchDoesNotStopIt) {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <future>
-#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,14 +48,48 @@ class Zeilentest {
     std::vector<std::string> woerter_;
 };
 
+// The places 0..n-1 of keys sorted descending by key (byte by byte, as the text comparison of
+// the list does), equal keys keeping their order. The first sixteen bytes of every key are packed
+// into two numbers, so most comparisons compare numbers; the whole keys decide only a tie there.
+inline std::vector<std::size_t> absteigendeReihenfolge(const std::vector<std::string>& keys) {
+    struct Gepackt {
+        std::uint64_t vorne;
+        std::uint64_t hinten;
+        std::size_t stelle;
+    };
+    auto packen = [](std::string_view key, std::size_t von) {
+        std::uint64_t zahl = 0;
+        for (std::size_t i = von; i < von + 8; ++i) {
+            zahl = zahl << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+        }
+        return zahl;
+    };
+    std::vector<Gepackt> gepackt(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        gepackt[k] = {packen(keys[k], 0), packen(keys[k], 8), k};
+    }
+    std::stable_sort(gepackt.begin(), gepackt.end(), [&](const Gepackt& x, const Gepackt& y) {
+        if (x.vorne != y.vorne) {
+            return x.vorne > y.vorne;
+        }
+        if (x.hinten != y.hinten) {
+            return x.hinten > y.hinten;
+        }
+        return keys[x.stelle] > keys[y.stelle];
+    });
+    std::vector<std::size_t> reihenfolge(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        reihenfolge[k] = gepackt[k].stelle;
+    }
+    return reihenfolge;
+}
+
 // The positions of the hit rows (given in list order) sorted descending by their sort keys
 // (cell 7, lower-cased: the list control compares without regard to case); equal keys keep
 // their order.
 inline std::vector<std::size_t> absteigendNachRang(const std::vector<std::size_t>& hits,
                                                    const std::vector<std::string>& keys) {
-    std::vector<std::size_t> byKey(hits.size());
-    std::iota(byKey.begin(), byKey.end(), std::size_t{0});
-    std::stable_sort(byKey.begin(), byKey.end(), [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    std::vector<std::size_t> byKey = absteigendeReihenfolge(keys);
     for (auto& k : byKey) {
         k = hits[k];
     }
