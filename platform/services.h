@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/event_pump.h"
 #include "platform/instance_registry.h"
+#include "platform/network.h"
 #include "platform/shell.h"
 #include "platform/shortcuts.h"
 #include "platform/special_folders.h"
@@ -35,6 +36,10 @@ struct Services {
     // The data folder the rule names (it may not exist yet) and the running program's file.
     std::filesystem::path dataFolder;
     std::filesystem::path programFile;
+
+    // The connection state and downloads (none: offline is never reported, nothing is fetched).
+    NetworkState* network = nullptr;
+    Downloader* downloader = nullptr;
 
     std::filesystem::path programFolder() const { return programFile.parent_path(); }
 };

@@ -3,6 +3,7 @@
 // no text is ever handed to a command interpreter, so a path or an address can never change what
 // is run.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ class Shell {
     // Opens a text file in the user's text editor: $VISUAL, else $EDITOR, else the desktop's editor
     // for text files.
     virtual bool openInTextEditor(const std::filesystem::path& file) = 0;
+    // The file manager's properties of the file or folder (the folder itself when the file manager
+    // offers none).
+    virtual bool showProperties(const std::filesystem::path& path) { return showInFileManager(path, true); }
+    // The full path of an installed program found by name on the program path; empty when none.
+    virtual std::filesystem::path findProgram(const std::string& /*name*/) { return {}; }
+    // Runs the program with the arguments and returns what it wrote to its standard output;
+    // nullopt when it could not be run or did not end within a few seconds.
+    virtual std::optional<std::string> output(const std::filesystem::path& /*program*/,
+                                              const std::vector<std::string>& /*arguments*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "alarm/qt/dbus_notifier.h"
 #include "alarm/qt/session_end.h"
@@ -97,6 +98,11 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // "--version": the version of this program (the calendar compares it with its own).
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "Pendix " << common::kVersion << "\n";
+        return 0;
+    }
     common::removeStaleTemporariesAtStart(common::dataFolderPath(), common::SettingsStore::defaultFolder());
     return common::runReportingErrors("pendix", std::cerr, [&] { return run(argc, argv); });
 }

@@ -1,6 +1,7 @@
 // The Skribora program: the notepad's window with its note.
 #include <QApplication>
 #include <iostream>
+#include <string_view>
 
 #include "common/data_folder.h"
 #include "common/settings_store.h"
@@ -42,6 +43,11 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // "--version": the version of this program (the calendar compares it with its own).
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "Skribora " << common::kVersion << "\n";
+        return 0;
+    }
     // Started from a menu entry, the autostart folder or the alarm program, the program sets what
     // it needs itself, before the application object exists.
     platform::prepareProgramEnvironment();

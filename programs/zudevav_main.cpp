@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "common/data_folder.h"
 #include "common/settings_store.h"
@@ -56,6 +57,11 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // "--version": the version of this program (the calendar compares it with its own).
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "Zudevav " << common::kVersion << "\n";
+        return 0;
+    }
     common::removeStaleTemporariesAtStart(common::dataFolderPath(), common::SettingsStore::defaultFolder());
     return common::runReportingErrors("zudevav", std::cerr, [&] { return run(argc, argv); });
 }

@@ -167,6 +167,10 @@ void Form::Refresh() {
     }
 }
 
+bool Form::SavePicture(const std::string& file) {
+    return host_ != nullptr && host_->savePicture(file);
+}
+
 void Form::PopupMenu(Menu& menu, int defaultItem) {
     lastPopup_ = &menu;
     menu.defaultItem = defaultItem;

@@ -46,6 +46,9 @@ class FormHostLink {
     virtual void popupMenu(Menu& menu, int defaultItem) = 0;
     // Paints the window at once (before a long step).
     virtual void repaintNow() = 0;
+    // Saves a picture of the window as it is on the screen into the file (its type by its
+    // extension); false when that failed.
+    virtual bool savePicture(const std::string& file) = 0;
 };
 
 class Form : public Changeable {
@@ -131,6 +134,8 @@ class Form : public Changeable {
     unsigned long foregroundStamp() const { return foregroundStamp_; }
     // Paints the window at once.
     void Refresh();
+    // A picture of the window into the file; false without a window or when it was not written.
+    bool SavePicture(const std::string& file);
     // Shows a pop-up menu; defaultItem is the index of the preselected (bold) item, -1 none.
     void PopupMenu(Menu& menu, int defaultItem = -1);
     // The last menu popped up without a host (tests).

@@ -31,4 +31,15 @@ void Menu::choose(std::size_t position) {
     }
 }
 
+void Menu::chooseChild(std::size_t position, std::size_t child) {
+    if (position >= items.size() || child >= items[position].children.size()) {
+        return;
+    }
+    const MenuItem& it = items[position].children[child];
+    const std::function<void()> handler = it.onClick;
+    if (handler && it.enabled && items[position].enabled) {
+        handler();
+    }
+}
+
 }  // namespace ui

@@ -20,6 +20,8 @@ struct MenuItem {
     bool visible = true;
     std::string tag;
     std::function<void()> onClick;
+    // The items of its submenu (an item with children opens them instead of being clicked).
+    std::vector<MenuItem> children;
 
     bool isSeparator() const { return caption == "-"; }
 };
@@ -41,6 +43,8 @@ class Menu : public Control {
     MenuItem* item(std::string_view name, int index = -1);
     // Runs the click of the item at position (tests and the binder).
     void choose(std::size_t position);
+    // Runs the click of the child at child of the item at position.
+    void chooseChild(std::size_t position, std::size_t child);
 };
 
 }  // namespace ui

@@ -134,6 +134,11 @@ void Viewer::ExecWB(int command, int option) {
     activeEngine().execWB(command, option);
 }
 
+void Viewer::ClearBrowsingData() {
+    operations_.emplace_back("ClearBrowsingData");
+    activeEngine().clearBrowsingData();
+}
+
 bool Viewer::engineBeforeNavigate(const std::string& url) {
     bool cancel = false;
     if (onBeforeNavigate2) {

@@ -32,6 +32,8 @@ class ViewerEngine {
     virtual void stop() = 0;
     virtual void goHome() = 0;
     virtual void execWB(int command, int option) = 0;
+    // Forgets the history, the cached pages and the cookies (a simulated engine keeps none).
+    virtual void clearBrowsingData() {}
 };
 
 // ExecWB command numbers.
@@ -52,6 +54,7 @@ class Viewer : public Control {
     void Stop();
     void GoHome();
     void ExecWB(int command, int option);
+    void ClearBrowsingData();
 
     const std::string& LocationName() const { return locationName_; }
     const std::string& LocationURL() const { return locationUrl_; }

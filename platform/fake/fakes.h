@@ -66,6 +66,24 @@ class RecordingShell final : public Shell {
         editedFiles.push_back(file);
         return failing.count(file.string()) == 0;
     }
+    std::vector<std::filesystem::path> propertiesShown;
+    bool showProperties(const std::filesystem::path& path) override {
+        propertiesShown.push_back(path);
+        return true;
+    }
+    // Programs "installed" for findProgram, found as /usr/bin/<name>.
+    std::set<std::string> installed;
+    // What a program writes when run (by its path), e.g. its version for "--version".
+    std::map<std::string, std::string> outputs;
+    std::optional<std::string> output(const std::filesystem::path& program,
+                                      const std::vector<std::string>& arguments) override {
+        starts.push_back(Start{program, arguments, ShowMode::Hidden, {}});
+        const auto it = outputs.find(program.string());
+        return it == outputs.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    std::filesystem::path findProgram(const std::string& name) override {
+        return installed.count(name) != 0 ? std::filesystem::path("/usr/bin") / name : std::filesystem::path();
+    }
 };
 
 // Special folders below one root folder: root/Desktop, root/Programs ...

@@ -68,20 +68,63 @@ bool QtShell::open(const std::string& pathOrUrl) {
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+// A call of the freedesktop file manager interface with one file address; false when no file
+// manager answers it.
+bool fileManagerCall(const QString& method, const std::filesystem::path& path) {
+    const QString uri = QUrl::fromLocalFile(qp(path)).toString();
+    return QProcess::execute(
+               QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--reply-timeout=5000"),
+                QStringLiteral("--dest=org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+                QStringLiteral("org.freedesktop.FileManager1.") + method, QStringLiteral("array:string:") + uri,
+                QStringLiteral("string:")}) == 0;
+}
+
+}  // namespace
+
 bool QtShell::showInFileManager(const std::filesystem::path& path, bool) {
     // The freedesktop file manager interface selects the file; without it the folder opens.
-    const QString uri = QUrl::fromLocalFile(qp(path)).toString();
-    if (QProcess::execute(
-            QStringLiteral("dbus-send"),
-            {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-             QStringLiteral("--dest=org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-             QStringLiteral("org.freedesktop.FileManager1.ShowItems"), QStringLiteral("array:string:") + uri,
-             QStringLiteral("string:")}) == 0) {
+    if (fileManagerCall(QStringLiteral("ShowItems"), path)) {
         return true;
     }
     std::error_code ec;
     const auto folder = std::filesystem::is_directory(path, ec) ? path : path.parent_path();
     return QDesktopServices::openUrl(QUrl::fromLocalFile(qp(folder)));
+}
+
+bool QtShell::showProperties(const std::filesystem::path& path) {
+    if (fileManagerCall(QStringLiteral("ShowItemProperties"), path)) {
+        return true;
+    }
+    return showInFileManager(path, true);
+}
+
+std::filesystem::path QtShell::findProgram(const std::string& name) {
+    return std::filesystem::path(QStandardPaths::findExecutable(qs(name)).toStdString());
+}
+
+std::optional<std::string> QtShell::output(const std::filesystem::path& program,
+                                           const std::vector<std::string>& arguments) {
+    QStringList args;
+    for (const auto& a : arguments) {
+        args << qs(a);
+    }
+    QProcess p;
+    p.setProgram(qp(program));
+    p.setArguments(args);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit) {
+        return std::nullopt;
+    }
+    return p.readAllStandardOutput().toStdString();
 }
 
 bool QtShell::openInTextEditor(const std::filesystem::path& file) {

@@ -23,6 +23,10 @@ class QtShell final : public Shell {
     bool open(const std::string& pathOrUrl) override;
     bool showInFileManager(const std::filesystem::path& path, bool focus) override;
     bool openInTextEditor(const std::filesystem::path& file) override;
+    bool showProperties(const std::filesystem::path& path) override;
+    std::filesystem::path findProgram(const std::string& name) override;
+    std::optional<std::string> output(const std::filesystem::path& program,
+                                      const std::vector<std::string>& arguments) override;
 };
 
 class QtSpecialFolders final : public SpecialFolders {

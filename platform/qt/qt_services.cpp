@@ -22,6 +22,9 @@ QtServices::QtServices(const std::string& programName)
                systemClock,
                nullptr,
                common::dataFolderPath(),
-               std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())} {}
+               std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())} {
+    services.network = &network;
+    services.downloader = &downloader;
+}
 
 }  // namespace platform::qt

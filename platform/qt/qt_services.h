@@ -11,6 +11,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_instance_registry.h"
+#include "platform/qt/qt_network.h"
 #include "platform/qt/qt_tray.h"
 #include "platform/services.h"
 
@@ -32,6 +33,8 @@ class QtServices {
     QtInstanceRegistry instances;
     QtTray tray;
     PosixClockSetter systemClock;
+    QtNetworkState network;
+    QtDownloader downloader;
     Services services;
 };
 

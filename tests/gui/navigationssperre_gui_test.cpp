@@ -57,13 +57,24 @@ struct Fenster {
     }
     zudevav::Zudevav& w() { return programm.fenster(); }
 
-    // Writes the page into the data folder and shows it.
-    void zeigen(const std::string& name, const std::string& html) {
-        std::ofstream(fake.dataFolder() / name) << html;
+    // Writes the page into the data folder and shows it: its title is in and the load has ended.
+    void zeigen(const std::string& name, const std::string& titel, const std::string& body) {
+        std::ofstream(fake.dataFolder() / name)
+            << "<html><head><title>" << titel << "</title></head>" << body << "</html>";
         w().brwWebZudevav.Navigate(w().Seitenadresse(name));
         ASSERT_TRUE(gui_test::waitFor([&] {
-            return !w().brwWebZudevav.Busy() && view->url().toString().endsWith(QString::fromStdString(name));
+            return view->title() == QString::fromStdString(titel) && !w().brwWebZudevav.Busy() &&
+                   view->url().toString().endsWith(QString::fromStdString(name));
         }));
+    }
+
+    // Clicks the top of the page until the viewer asks about a navigation (the first clicks may
+    // come before the page is drawn).
+    void obenKlicken() {
+        for (int i = 0; i < 40 && aufrufe.empty(); ++i) {
+            QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(60, 60));
+            gui_test::waitFor([&] { return !aufrufe.empty(); }, 250);
+        }
     }
 
     // The addresses that name the data folder and ".htm" but lie outside it.
@@ -94,18 +105,13 @@ TEST(NavigationssperreGui, ACraftedLinkInAPageOfTheDataFolderDoesNotLeaveIt) {
     ASSERT_FALSE(f.w().InternetsperreOffen);
     for (const std::string& ziel : f.gefaelscht()) {
         // One link over the whole top of the page, clicked with the mouse.
-        f.zeigen("angriff.htm",
-                 "<html><head><title>Angriff</title></head><body style=\"margin:0\">"
-                 "<a href=\"" +
-                     ziel +
-                     "\" style=\"display:block;height:300px;font-size:40px\">Los</a>"
-                     "</body></html>");
+        f.zeigen("angriff.htm", "Angriff",
+                 "<body style=\"margin:0\"><a href=\"" + ziel +
+                     "\" style=\"display:block;height:300px;font-size:40px\">Los</a></body>");
         f.w().cboAddress.backColor = ui::kWhite;
         f.aufrufe.clear();
-        QWidget* flaeche = f.view->focusProxy();
-        ASSERT_NE(flaeche, nullptr);
-        QTest::mouseClick(flaeche, Qt::LeftButton, {}, QPoint(60, 60));
-        ASSERT_TRUE(gui_test::waitFor([&] { return !f.aufrufe.empty(); })) << ziel;
+        f.obenKlicken();
+        ASSERT_FALSE(f.aufrufe.empty()) << ziel;
         EXPECT_TRUE(f.aufrufe.back().abgelehnt) << ziel << " asked as " << f.aufrufe.back().url;
         ASSERT_TRUE(gui_test::waitFor([&] { return !f.w().brwWebZudevav.Busy(); }));
         EXPECT_TRUE(f.view->url().toString().endsWith("angriff.htm")) << ziel;
@@ -113,11 +119,12 @@ TEST(NavigationssperreGui, ACraftedLinkInAPageOfTheDataFolderDoesNotLeaveIt) {
         EXPECT_EQ(f.w().cboAddress.backColor, zudevav::kAdresseGesperrt) << ziel;
     }
     // A link to a page of the folder loads.
-    f.zeigen("angriff.htm",
-             "<html><body style=\"margin:0\"><a href=\"hilfe2.htm#oben\" "
-             "style=\"display:block;height:300px\">Hilfe</a></body></html>");
     std::ofstream(f.fake.dataFolder() / "hilfe2.htm") << "<title>Hilfe2</title><a name=oben>oben</a>";
-    QTest::mouseClick(f.view->focusProxy(), Qt::LeftButton, {}, QPoint(60, 60));
+    f.zeigen("angriff.htm", "Angriff2",
+             "<body style=\"margin:0\"><a href=\"hilfe2.htm#oben\" style=\"display:block;height:300px\">Hilfe</a>"
+             "</body>");
+    f.aufrufe.clear();
+    f.obenKlicken();
     ASSERT_TRUE(gui_test::waitFor([&] { return f.view->title() == "Hilfe2"; }));
     EXPECT_EQ(f.w().cboAddress.backColor, ui::kWhite);
 }
@@ -126,8 +133,7 @@ TEST(NavigationssperreGui, FramesOfAPageAreAskedToo) {
     Fenster f;
     for (const std::string& ziel : f.gefaelscht()) {
         f.aufrufe.clear();
-        f.zeigen("rahmen.htm",
-                 "<html><head><title>Rahmen</title></head><body><iframe src=\"" + ziel + "\"></iframe></body></html>");
+        f.zeigen("rahmen.htm", "Rahmen", "<body><iframe src=\"" + ziel + "\"></iframe></body>");
         // The frame was asked about and refused (a refusal stops the page: no later frame loads).
         ASSERT_TRUE(gui_test::waitFor([&] { return f.aufrufe.size() >= 2; })) << ziel;
         EXPECT_TRUE(f.aufrufe[1].abgelehnt) << ziel << " asked as " << f.aufrufe[1].url;
@@ -141,8 +147,9 @@ TEST(NavigationssperreGui, APageOfTheProgramRunsNoScriptsButJumpsToItsAnchors) {
     for (int i = 0; i < 300; ++i) {
         lang += "<p>Zeile " + std::to_string(i) + "</p>";
     }
-    f.zeigen("skript.htm", "<html><head><title>ohne</title><script>document.title='mit';</script></head><body>" + lang +
-                               "<a name=unten id=unten>unten</a>" + lang + "</body></html>");
+    f.zeigen(
+        "skript.htm", "ohne",
+        "<script>document.title='mit';</script><body>" + lang + "<a name=unten id=unten>unten</a>" + lang + "</body>");
     EXPECT_EQ(f.view->title(), "ohne");
     f.w().brwWebZudevav.Navigate(f.w().Seitenadresse("skript.htm", "unten"));
     EXPECT_TRUE(gui_test::waitFor([&] { return f.view->page()->scrollPosition().y() > 100; }));

@@ -436,39 +436,67 @@ void FormBinder::syncWindow() {
 
 void FormBinder::popupMenu(ui::Menu& menu, int defaultItem) {
     QMenu qmenu(window_);
-    std::vector<std::pair<QAction*, std::size_t>> actions;
-    for (std::size_t i = 0; i < menu.items.size(); ++i) {
-        const ui::MenuItem& item = menu.items[i];
-        if (!item.visible) {
-            continue;
-        }
+    // Each action with the position of its item and of its child in the submenu (-1: none).
+    struct Choice {
+        QAction* action;
+        std::size_t item;
+        int child;
+    };
+    std::vector<Choice> actions;
+    const auto addAction = [&](QMenu& into, const ui::MenuItem& item, std::size_t i, int child) {
         if (item.isSeparator()) {
-            qmenu.addSeparator();
-            continue;
+            into.addSeparator();
+            return;
         }
-        QAction* a = qmenu.addAction(qs(item.caption));
+        QAction* a = into.addAction(qs(item.caption));
         a->setEnabled(item.enabled);
         if (item.checked) {
             a->setCheckable(true);
             a->setChecked(true);
         }
-        if (static_cast<int>(i) == defaultItem) {
+        actions.push_back(Choice{a, i, child});
+        if (child < 0 && static_cast<int>(i) == defaultItem) {
             QFont f = a->font();
             f.setBold(true);
             a->setFont(f);
-            qmenu.setActiveAction(a);
+            into.setActiveAction(a);
         }
-        actions.emplace_back(a, i);
+    };
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+        const ui::MenuItem& item = menu.items[i];
+        if (!item.visible) {
+            continue;
+        }
+        if (!item.children.empty()) {
+            QMenu* sub = qmenu.addMenu(qs(item.caption));
+            sub->setEnabled(item.enabled);
+            for (std::size_t c = 0; c < item.children.size(); ++c) {
+                if (item.children[c].visible) {
+                    addAction(*sub, item.children[c], i, static_cast<int>(c));
+                }
+            }
+            continue;
+        }
+        addAction(qmenu, item, i, -1);
     }
     sync();
     QAction* chosen = qmenu.exec(QCursor::pos());
-    for (const auto& [a, i] : actions) {
-        if (a == chosen) {
-            menu.choose(i);
+    for (const Choice& c : actions) {
+        if (c.action == chosen) {
+            if (c.child < 0) {
+                menu.choose(c.item);
+            } else {
+                menu.chooseChild(c.item, static_cast<std::size_t>(c.child));
+            }
             break;
         }
     }
     sync();
+}
+
+bool FormBinder::savePicture(const std::string& file) {
+    sync();
+    return window_->grab().save(qs(file));
 }
 
 void FormBinder::repaintNow() {

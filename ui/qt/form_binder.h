@@ -92,6 +92,7 @@ class FormBinder : public QObject, public ui::FormHostLink {
     // ui::FormHostLink
     void popupMenu(ui::Menu& menu, int defaultItem) override;
     void repaintNow() override;
+    bool savePicture(const std::string& file) override;
 
     // Used by FormWindow.
     void windowClosing(QCloseEvent* event);

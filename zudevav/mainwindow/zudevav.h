@@ -464,6 +464,85 @@ class Zudevav : public ui::Form {
     // The dialog while it is open, nullptr otherwise.
     DialogAussortieren* aussortierenDialog() { return aussortieren_.get(); }
 
+    // ---- browser pane (zudevav_browser.cpp, zudevav_browser_menu.cpp)
+    // Start page (Image5b, F5): the link page in the viewer; online search (Image6b, F6).
+    void Startseite();
+    void OnlineSuchen();
+    // The search address: Image6's tool tip, else the link list's, else the default.
+    std::string Suchadresse();
+    // A chosen entry of the address bar, or Enter in it: the viewer goes to the bar's text.
+    void AdresseAufrufen();
+    void brwWebZudevav_NavigateComplete2(const std::string& url);
+    // While a page loads: the internet lock checked on the viewer's current address.
+    void brwWebZudevav_ProgressChange();
+    void timTimer_Timer();
+    // Stop from the loading picture (Image9).
+    void LadenAnhalten();
+    // Brings the viewer to the front (asking first) and offers to open the lock; false: cancelled.
+    bool ZurWebseiteUmschalten();
+    // The browser menu (left click on Frame1Hintergrund).
+    void BrowserMenuZeigen();
+    void WebSeiteDrucken();
+    void TimerEinmal_Timer();
+    // The viewer's options in place of the platform's internet options: cache and cookies, start page.
+    void InternetOptionen();
+    // The start page kept in the settings (empty: none chosen yet), and storing a new one.
+    std::string Startseitenadresse() const;
+    bool StartseiteEintragen(const std::string& adresse);
+    // A navigation naming "registrierealsstartseite": the question, then the settings.
+    void Startseite_registrieren(const std::string& ziel);
+    void FavoritOeffnen();
+    // The suppression flag: the window itself changes the address list.
+    bool adresslisteGesperrt = false;
+
+    // ---- program menu and tools (zudevav_programmmenu.cpp, zudevav_verknuepfungen.cpp)
+    // The program menu (left button on FBild, "Haupt-Menü" of the browser menu), rebuilt each
+    // time, the last entry preselected; entry 0..24 runs mnuMenuProgramm_Click.
+    void ProgrammMenuZeigen();
+    void mnuMenuProgramm_Click(int index);
+    // The program information box ("Info").
+    void ProgrammInfo();
+    // The picture of the window (Ctrl+1): saved into a temporary file and opened.
+    void Bildschirmfoto();
+    // Opens the file with the program (the desktop's default for the file when program is empty);
+    // "Datei nicht gefunden." when the file is missing.
+    void ProgrammMitDatei(const std::filesystem::path& programm, const std::string& datei);
+    // The calculator, system settings or task manager of the desktop, or a German message.
+    void DesktopProgrammStarten(int welches);
+    // Starts the notepad (Skribora) or the alarm program (Pendix) from the program folder.
+    void BegleitprogrammStarten(bool alarmprogramm);
+    // The shortcut dialog of submenu entry 1..6, the programs-folder entry and the desktop
+    // symbol ("Symbol"); the uninstall help.
+    void VerknuepfungDialog(int eintrag);
+    bool VerknuepfungVorhanden(int eintrag);
+    void ProgrammeEintrag();
+    void SymbolFrage();
+    void Deinstallationshilfe();
+    // Opens the recurrence window (Timerplus).
+    void TimerplusOeffnen();
+    // "Internet": the link list in the text editor; saving it writes meinehomepage.htm anew.
+    void InternetOeffnen();
+    // The link list is in the text editor ("Internet" open).
+    bool linklistenModus() const;
+    // The save of the link list: the list, the page made from it, the start-page question.
+    bool LinklisteSpeichern();
+
+    // ---- versions and the update check (zudevav_update.cpp)
+    // The maker's site (Yes) or the version check (No).
+    void HerstellerseiteOderVersionen();
+    // The installed companion program compared with the one beside the calendar.
+    void BegleitprogrammPruefen(bool alarmprogramm);
+    void ProgrammVersionpruefen();
+    // The update question, the check (force: whatever the last check's date) and the download.
+    void UpdateFrage();
+    long long UpdatePruefen(bool erzwingen);
+    void UpdateHerunterladen();
+    // The update address in the settings; asked for when there is none (empty: none given).
+    std::string Updateadresse();
+    // A program's version as it answers "--version" (the calendar's own without asking); empty
+    // when it is missing or gives none.
+    std::string Programmversion(const std::filesystem::path& programm);
+
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
     void ListenUndEingabeVerbinden();
@@ -590,6 +669,13 @@ class Zudevav : public ui::Form {
     // The text editor holds the computed holiday lines (the save appends them).
     bool feiertageImEditor_ = false;
     std::unique_ptr<DialogAussortieren> aussortieren_;
+    // Browser pane and program menu.
+    void BrowserVerbinden();
+    int timerEinmalZaehler_ = 0;
+    bool startseiteNachRegistrierung_ = false;
+    std::filesystem::path programmpfadFuer(bool alarmprogramm) const;
+    struct VerknuepfungZiel;
+    VerknuepfungZiel verknuepfungZiel(int eintrag, bool anlegen);
 };
 
 }  // namespace zudevav

@@ -143,6 +143,9 @@ void Zudevav::openMenuFunction(int index) {
     // Each function gets its case here as its part is built; until then the click says that the
     // function is still to come.
     switch (index) {
+        case 1:
+            InternetOeffnen();
+            break;
         case 4:
             Exportieren();
             break;
@@ -154,6 +157,9 @@ void Zudevav::openMenuFunction(int index) {
             break;
         case 7:
             FeiertageOeffnen();
+            break;
+        case 8:
+            SymbolFrage();
             break;
         default:
             FunktionFolgt(index);
@@ -240,7 +246,7 @@ void Zudevav::Hilfe() {
 
 void Zudevav::Notiz() {
     Label26.foreColor = kMenuGruen;
-    sys_.shell.start(sys_.programFolder() / "skribora", {}, platform::ShowMode::Normal, sys_.programFolder());
+    BegleitprogrammStarten(false);
 }
 
 void Zudevav::Image8_Click() {
@@ -277,6 +283,7 @@ void Zudevav::SchlossUmschalten() {
 
 void Zudevav::Zurueck() {
     if (brwWebZudevav.visible) {
+        timTimer.enabled = true;
         brwWebZudevav.GoBack();
     } else {
         AnsichtZuruecksetzen();
@@ -287,6 +294,7 @@ void Zudevav::Zurueck() {
 
 void Zudevav::Vor() {
     if (brwWebZudevav.visible) {
+        timTimer.enabled = true;
         brwWebZudevav.GoForward();
     } else {
         AnsichtZuruecksetzen();
@@ -325,6 +333,12 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
         case ui::key::F4:
             Aktualisieren();
             break;
+        case ui::key::F5:
+            Startseite();
+            break;
+        case ui::key::F6:
+            OnlineSuchen();
+            break;
         case ui::key::F7:
             Image8_Click();
             break;
@@ -341,7 +355,7 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
             U4b_Click();
             break;
         case ui::key::F12:
-            AlarmprogrammStarten();
+            BegleitprogrammStarten(true);
             break;
         case ui::key::Escape:
             if (brwWebZudevav.visible) {
@@ -391,9 +405,14 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
                 Notiz();
             }
             break;
+        case '1':
+            if (ctrl) {
+                Bildschirmfoto();
+            }
+            break;
         case 'W':
             if (alt) {
-                AlarmprogrammStarten();
+                BegleitprogrammStarten(true);
             }
             break;
         default:
@@ -477,7 +496,6 @@ void Zudevav::Verbinden() {
     brwWebZudevav.onBeforeNavigate2 = [this](const std::string& url, bool& cancel) {
         brwWebZudevav_BeforeNavigate2(url, cancel);
     };
-    brwWebZudevav.onNavigateComplete2 = [this](const std::string&) { caption = brwWebZudevav.LocationName(); };
     brwWebZudevav.onDownloadComplete = [this] { caption = brwWebZudevav.LocationName(); };
 
     const auto labels = menuLabels();
@@ -498,7 +516,7 @@ void Zudevav::Verbinden() {
     Label10.onClick = [this] { Hilfe(); };
     Label26.onClick = [this] { Notiz(); };
     Image10b.onClick = [this] { Unload(); };
-    U0.onClick = [this] { AlarmprogrammStarten(); };
+    U0.onClick = [this] { BegleitprogrammStarten(true); };
     Image1b.onClick = [this] { Zurueck(); };
     Image2b.onClick = [this] { Vor(); };
     Image3b.onClick = [this] { Anhalten(); };
@@ -526,13 +544,17 @@ void Zudevav::Verbinden() {
             Pfad.foreColor = Text1.backColor;
         }
     };
-    // The left button opens the program menu (to come with the program-menu tools).
+    // The left button opens the program menu; any other shows the appointment file.
     FBild.onMouseUp = [this](const ui::MouseArgs& m) {
-        if (m.button != ui::kLeftButton) {
+        if (m.button == ui::kLeftButton) {
+            ProgrammMenuZeigen();
+        } else {
             PlayClip(3);
             sys_.shell.showInFileManager(common::appointmentFile(sys_.dataFolder), true);
         }
     };
+
+    BrowserVerbinden();
 
     // Hover: plain pictures show their twins; backgrounds, lists and the editor clear.
     for (const PictureButton& k : pictureButtons()) {

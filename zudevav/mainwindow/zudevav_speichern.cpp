@@ -101,7 +101,13 @@ void Zudevav::Speichern(const std::string& TimerplusZeilen) {
             return;
         }
     }
-    // The link pane saves the text editor its own way: it comes here as that function is built.
+    // 3. The link list ("Internet"): the list, then its page and the start-page question.
+    if (linklistenModus()) {
+        if (LinklisteSpeichern()) {
+            finishSave(editorCursor);
+        }
+        return;
+    }
     // 4. The window view of the editing mode: the period list's rows become the editor's text,
     // which is saved.
     if (ListView2.visible && Frame5.visible) {

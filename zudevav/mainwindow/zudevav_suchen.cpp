@@ -47,13 +47,7 @@ void Zudevav::SuchenVerbinden() {
             Suchen();
         }
     };
-    // A page shown brings the search frame along (as the loading display does).
-    brwWebZudevav.onNavigateComplete2 = [this](const std::string&) {
-        caption = brwWebZudevav.LocationName();
-        if (Frame3.visible) {
-            FrameSuchen.visible = true;
-        }
-    };
+    // A page shown brings the search frame along: brwWebZudevav_NavigateComplete2.
 }
 
 void Zudevav::MTextSuchen_Change() {

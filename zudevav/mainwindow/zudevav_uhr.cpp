@@ -57,7 +57,7 @@ void Zudevav::AnalogeUhr(const common::Time& t) {
 
 void Zudevav::VerbindungsanzeigeAktualisieren() {
     std::string text;
-    if (brwWebZudevav.offline) {
+    if (brwWebZudevav.offline || (sys_.network != nullptr && !sys_.network->online())) {
         text = "Internet-Verbindung ungenutzt (Offline)";
     } else if (brwWebZudevav.Busy()) {
         text = "Internet-Verbindung angefragt.";
@@ -82,11 +82,13 @@ void Zudevav::brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel
     // 1. Registering the start page; the navigation then goes on through the internet lock (an
     //    address is never let past the lock because it names the registration).
     if (lower.find("registrierealsstartseite") != std::string::npos) {
+        Startseite_registrieren(url);
     }
     // 2. The update: the viewer stops.
     if (lower.find("update_starten") != std::string::npos) {
         cancel = true;
         brwWebZudevav.Stop();
+        UpdateHerunterladen();
         return;
     }
     // 3. A page of the program: a file inside the data folder ending in ".htm" or ".html".

@@ -9,8 +9,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <QWebEngineCookieStore>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -159,6 +161,13 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
         if (viewer_.engineBeforeNavigate(viewer_.homePage)) {
             navigate(viewer_.homePage);
         }
+    }
+    void clearBrowsingData() override {
+        QWebEngineProfile* profile = page_->profile();
+        profile->clearHttpCache();
+        profile->clearAllVisitedLinks();
+        profile->cookieStore()->deleteAllCookies();
+        page_->history()->clear();
     }
     void execWB(int command, int) override {
         switch (command) {

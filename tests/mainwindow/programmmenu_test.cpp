@@ -1,0 +1,160 @@
+// The program menu and its tools: the 25 entries with the shortcut submenu, the file manager, the
+// desktop's programs, the companion programs, the shortcut dialogs and the information box.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/fake/fake_services.h"
+#include "tests/mainwindow/counting_page_builder.h"
+#include "tests/support/temp_dir.h"
+#include "zudevav/mainwindow/programm_info.h"
+#include "zudevav/mainwindow/zudevav.h"
+#include "zudevav/web/desktop_programme.h"
+
+namespace {
+
+using platform::Answer;
+namespace fs = std::filesystem;
+
+struct Programmmenu : ::testing::Test {
+    testing_support::TempDir tmp;
+    platform::fake::FakeServices fake{tmp.path(), "2025-05-02T09:05:07"};
+    fenster_test::CountingPageBuilder seiten;
+    zudevav::Zudevav w{fake.services, nullptr, &seiten};
+    void SetUp() override { w.Show(); }
+    fs::path home() const { return tmp.path() / "home"; }
+};
+
+TEST_F(Programmmenu, TheLeftButtonOnTheFolderPictureOpensAll25EntriesWithTheLastPreselected) {
+    platform::Shortcut s;
+    s.target = tmp.path() / "bin" / "pendix";
+    ASSERT_TRUE(fake.shortcuts.create(fake.shortcuts.pathOf(home() / "autostart", "AlmarekWECKER"), s));
+    w.FBild.onMouseUp(ui::MouseArgs{ui::kLeftButton});
+    ASSERT_EQ(w.lastPopupMenu(), &w.mnuMenuProgramm);
+    auto& menu = w.mnuMenuProgramm;
+    int eintraege = 0;
+    for (const auto& it : menu.items) {
+        eintraege += it.name == "mnuMenuProgramm" ? 1 : 0;
+    }
+    EXPECT_EQ(eintraege, 25);
+    EXPECT_EQ(menu.defaultItem, static_cast<int>(menu.items.size()) - 1);
+    EXPECT_EQ(menu.items.back().caption, "Timerplus     (extra Fenster)      Strg+2");
+    EXPECT_EQ(menu.item("mnuMenuProgramm", 10)->caption, "Zindor-Kalender...                  Neue Versionen");
+    const ui::MenuItem* sub = menu.item("mnuDateiverknüpfungerstellen");
+    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->children.size(), 6u);
+    for (int e = 0; e < 6; ++e) {
+        EXPECT_EQ(sub->children[static_cast<std::size_t>(e)].checked, e == 3) << e;
+    }
+
+    // The right button shows the appointment file in the file manager.
+    w.FBild.onMouseUp(ui::MouseArgs{ui::kRightButton});
+    ASSERT_EQ(fake.shell.shownInFileManager.size(), 1u);
+    EXPECT_EQ(fake.shell.shownInFileManager[0].first, fake.dataFolder() / "zindor.txt");
+    EXPECT_EQ(w.gespielteKlaenge.back(), 3);
+}
+
+TEST_F(Programmmenu, FolderMailAndPropertiesEntriesGoToTheDesktop) {
+    w.mnuMenuProgramm_Click(2);
+    w.mnuMenuProgramm_Click(3);
+    w.mnuMenuProgramm_Click(4);
+    w.mnuMenuProgramm_Click(5);
+    ASSERT_EQ(fake.shell.shownInFileManager.size(), 2u);
+    EXPECT_EQ(fake.shell.shownInFileManager[0].first, tmp.path() / "bin" / "zudevav");
+    EXPECT_EQ(fake.shell.shownInFileManager[1].first, fake.dataFolder() / "zindor.txt");
+    EXPECT_EQ(fake.shell.opened, std::vector<std::string>{"mailto:"});
+    EXPECT_EQ(fake.shell.propertiesShown, std::vector<fs::path>{fake.dataFolder()});
+}
+
+TEST_F(Programmmenu, TheDesktopsCalculatorStartsOrAGermanMessageSaysThereIsNone) {
+    w.mnuMenuProgramm_Click(9);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].text,
+              zudevav::web::keinProgrammText(zudevav::web::DesktopProgramm::Taschenrechner));
+    EXPECT_EQ(fake.dialogs.shown[0].text.substr(0, 29), "Kein Taschenrechner gefunden.");
+    fake.shell.installed = {"kcalc", "xcalc"};
+    w.mnuMenuProgramm_Click(9);
+    ASSERT_EQ(fake.shell.starts.size(), 1u);
+    EXPECT_EQ(fake.shell.starts[0].program, fs::path("/usr/bin/kcalc"));
+    fake.shell.installed = {"xfce4-taskmanager"};
+    w.mnuMenuProgramm_Click(8);
+    EXPECT_EQ(fake.shell.starts.back().program, fs::path("/usr/bin/xfce4-taskmanager"));
+}
+
+TEST_F(Programmmenu, AMissingNotepadAsksAndCancelLeavesTheMissingTextInTheStatusLine) {
+    fake.dialogs.answer(Answer::Cancel);
+    w.keyUpFrom(nullptr, 'N', ui::kAltMask);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].text, (tmp.path() / "bin" / "skribora").string() +
+                                              "\r\n\r\nSkribora (noch) nicht gefunden.\r\nVerschoben, umbenannt, "
+                                              "gelöscht?\r\n\r\nNeu entpacken?\r\n");
+    EXPECT_EQ(fake.dialogs.shown[0].defaultButton, 2);
+    EXPECT_EQ(w.Pfad.caption.get(), "Skribora fehlt, verschoben? (skribora)");
+    EXPECT_TRUE(fake.shell.starts.empty());
+
+    // Present, it starts with F12 (the alarm program) and Alt+N (the notepad).
+    fs::create_directories(tmp.path() / "bin");
+    testing_support::writeBytes(tmp.path() / "bin" / "skribora", "");
+    testing_support::writeBytes(tmp.path() / "bin" / "pendix", "");
+    w.keyUpFrom(nullptr, 'N', ui::kAltMask);
+    w.keyUpFrom(nullptr, ui::key::F12, 0);
+    ASSERT_EQ(fake.shell.starts.size(), 2u);
+    EXPECT_EQ(fake.shell.starts[0].program, tmp.path() / "bin" / "skribora");
+    EXPECT_EQ(fake.shell.starts[1].program, tmp.path() / "bin" / "pendix");
+    EXPECT_TRUE(fake.shell.starts[1].arguments.empty());
+}
+
+TEST_F(Programmmenu, TheAutostartDialogShowsTheCurrentTargetAndCreatesOrRemovesTheShortcut) {
+    platform::Shortcut alt;
+    alt.target = "/opt/alt/pendix";
+    const fs::path datei = fake.shortcuts.pathOf(home() / "autostart", "AlmarekWECKER");
+    ASSERT_TRUE(fake.shortcuts.create(datei, alt));
+    fake.dialogs.answer(Answer::Yes);
+    fake.dialogs.answer(Answer::Cancel);
+    w.VerknuepfungDialog(4);
+    const std::string text = fake.dialogs.shown[0].text;
+    EXPECT_NE(text.find("Vorhanden\r\nDie Verknüpfungdatei mit Symbol (Icon) wurde unter Start > Programme > "
+                        "Autostart gefunden."),
+              std::string::npos);
+    EXPECT_NE(
+        text.find("\r\n" + (tmp.path() / "bin" / "pendix").string() + "\r\n/opt/alt/pendix (Aktuelle Verknüpfung)"),
+        std::string::npos);
+    EXPECT_EQ(fake.shortcuts.read(datei)->target, tmp.path() / "bin" / "pendix");
+    EXPECT_EQ(fake.dialogs.shown[1].text, "Verknüpfungsdatei im Ordner einsehen?");
+
+    fake.dialogs.answer(Answer::No);
+    w.VerknuepfungDialog(4);
+    EXPECT_FALSE(fake.shortcuts.exists(datei));
+}
+
+TEST_F(Programmmenu, TheDesktopSymbolIsMadeOnTheDesktopAndInTheDataFolder) {
+    fake.dialogs.answer(Answer::Yes);
+    w.MenuLabel_Click(8);
+    EXPECT_TRUE(fake.shortcuts.exists(fake.shortcuts.pathOf(home() / "Desktop", "Almarek")));
+    EXPECT_TRUE(fake.shortcuts.exists(fake.shortcuts.pathOf(fake.dataFolder(), "Almarek")));
+    EXPECT_EQ(w.Pfad.caption.get(), "Symbol siehe Bildschirm (Desktop)");
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), "file://" + fake.dataFolder().string() + "/hilfe.htm#Symbol");
+}
+
+TEST(ProgrammInfo, TheBoxNamesVersionFilesAndRunningTime) {
+    testing_support::TempDir tmp;
+    testing_support::writeBytes(tmp / "zudevav", std::string(3000, 'x'));
+    zudevav::ProgrammInfoEingaben e;
+    e.produkt = "Almarek";
+    e.version = "1.0.0";
+    e.jetzt = common::FixedClock("2025-05-02T09:05:07").now();
+    e.programmdatei = tmp / "zudevav";
+    e.termindatei = tmp / "zindor.txt";
+    e.laufzeitSekunden = 26 * 3600;
+    const std::string t = zudevav::programmInfoText(e);
+    EXPECT_EQ(t.substr(0, t.find("AD,")), "Produktname: \r\nAlmarek  V. 1.0.0  Freeware (kostenlos) \r\n");
+    EXPECT_NE(t.find("AD, Anno Domini, im Jahre des Herrn 2025 n. Chr.\r\n"), std::string::npos);
+    EXPECT_NE(t.find("2025-05-02  09:05  Fr  2Q  18KW  Meine Notizen\r\n"), std::string::npos);
+    EXPECT_NE(t.find((tmp / "zudevav").string() + "   "), std::string::npos);
+    EXPECT_NE(t.find("  2 KB\r\n"), std::string::npos);
+    EXPECT_NE(t.find("Datei nicht gefunden. Noch nicht erstellt? Verschoben, umbenannt, gelöscht?\r\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("Dieses Programm läuft seit  26:00:00 >1Tag   (vergangene Zeit in hh:mm:ss)"), std::string::npos);
+}
+
+}  // namespace
