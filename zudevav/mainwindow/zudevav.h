@@ -24,6 +24,7 @@
 #include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/page_builder.h"
 #include "zudevav/mainwindow/uhr.h"
+#include "zudevav/recurrence/fenster/form2_timerplus.h"
 #include "zudevav/search/editor_suche.h"
 
 namespace zudevav {
@@ -464,6 +465,12 @@ class Zudevav : public ui::Form {
     // The dialog while it is open, nullptr otherwise.
     DialogAussortieren* aussortierenDialog() { return aussortieren_.get(); }
 
+    // ---- the Timerplus window (zudevav_timerplus.cpp): Ctrl+2, the entry bar's example row
+    // containing "Fenster", program menu entry 24
+    void TimerplusOeffnen();
+    // The window while it exists (open or closed since), nullptr before the first opening.
+    recurrence::Form2_Timerplus* timerplusFenster() { return timerplus_.get(); }
+
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
     void ListenUndEingabeVerbinden();
@@ -590,6 +597,7 @@ class Zudevav : public ui::Form {
     // The text editor holds the computed holiday lines (the save appends them).
     bool feiertageImEditor_ = false;
     std::unique_ptr<DialogAussortieren> aussortieren_;
+    std::unique_ptr<recurrence::Form2_Timerplus> timerplus_;
 };
 
 }  // namespace zudevav
