@@ -24,6 +24,7 @@
 #include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/page_builder.h"
 #include "zudevav/mainwindow/uhr.h"
+#include "zudevav/recurrence/fenster/form2_timerplus.h"
 #include "zudevav/search/editor_suche.h"
 
 namespace zudevav {
@@ -518,8 +519,6 @@ class Zudevav : public ui::Form {
     void ProgrammeEintrag();
     void SymbolFrage();
     void Deinstallationshilfe();
-    // Opens the recurrence window (Timerplus).
-    void TimerplusOeffnen();
     // "Internet": the link list in the text editor; saving it writes meinehomepage.htm anew.
     void InternetOeffnen();
     // The link list is in the text editor ("Internet" open).
@@ -542,6 +541,12 @@ class Zudevav : public ui::Form {
     // A program's version as it answers "--version" (the calendar's own without asking); empty
     // when it is missing or gives none.
     std::string Programmversion(const std::filesystem::path& programm);
+
+    // ---- the Timerplus window (zudevav_timerplus.cpp): Ctrl+2, the entry bar's example row
+    // containing "Fenster", program menu entry 24
+    void TimerplusOeffnen();
+    // The window while it exists (open or closed since), nullptr before the first opening.
+    recurrence::Form2_Timerplus* timerplusFenster() { return timerplus_.get(); }
 
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
@@ -676,6 +681,7 @@ class Zudevav : public ui::Form {
     std::filesystem::path programmpfadFuer(bool alarmprogramm) const;
     struct VerknuepfungZiel;
     VerknuepfungZiel verknuepfungZiel(int eintrag, bool anlegen);
+    std::unique_ptr<recurrence::Form2_Timerplus> timerplus_;
 };
 
 }  // namespace zudevav
