@@ -159,6 +159,14 @@ TEST_F(Browser, SavingTheLinkListWritesItsPageWithTheEntriesAsText) {
     EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos);
     EXPECT_NE(fake.dialogs.messageTexts().back().find("Als Startseite im Zudevav (IE) registrieren?"),
               std::string::npos);
+
+    // Registered from the save, the start page is shown at once; the next page is not taken over.
+    fake.dialogs.answer(Answer::Yes);
+    fake.dialogs.answer(Answer::OK);
+    w().Speichern();
+    EXPECT_EQ(w().brwWebZudevav.operations().back(), "GoHome");
+    w().brwWebZudevav.Navigate(seite("hilfe.htm#Symbol"));
+    EXPECT_EQ(w().brwWebZudevav.LocationURL(), seite("hilfe.htm#Symbol"));
 }
 
 // The information page of the maker, with the running program one revision step behind.

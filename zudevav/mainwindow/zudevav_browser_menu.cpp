@@ -111,7 +111,13 @@ void Zudevav::Startseite_registrieren(const std::string& ziel) {
         adresse = "file://" + adresse;
     }
     StartseiteEintragen(adresse);
-    startseiteNachRegistrierung_ = true;
+    brwWebZudevav.homePage = Startseitenadresse();
+    if (ziel.empty()) {
+        brwWebZudevav.GoHome();
+    } else {
+        // Asked while the viewer is on its way to the address: it goes on to the start page once there.
+        startseiteNachRegistrierung_ = true;
+    }
 }
 
 void Zudevav::FavoritOeffnen() {

@@ -232,7 +232,11 @@ void Zudevav::Bildschirmfoto() {
                             platform::Buttons::OK, platform::Icon::Exclamation);
         return;
     }
-    ProgrammMitDatei({}, bild.string());
+    if (!sys_.shell.open(bild.string())) {
+        sys_.dialogs.msgBox("Das Bild des Programmfensters wurde gespeichert:\r\n" + bild.string() +
+                                "\r\n\r\nEin Programm zum Anzeigen des Bildes wurde nicht gefunden.",
+                            platform::Buttons::OK, platform::Icon::Information);
+    }
 }
 
 void Zudevav::ProgrammMitDatei(const fs::path& programm, const std::string& datei) {
