@@ -18,6 +18,7 @@
 #include "common/file_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
+#include "zudevav/calendar/dialog_farbe.h"
 #include "zudevav/lists/period_view.h"
 #include "zudevav/mainwindow/dialog_aussortieren.h"
 #include "zudevav/mainwindow/eingabe_durchlass.h"
@@ -464,6 +465,16 @@ class Zudevav : public ui::Form {
     // The dialog while it is open, nullptr otherwise.
     DialogAussortieren* aussortierenDialog() { return aussortieren_.get(); }
 
+    // ---- calendar colours ("Kalender", zudevav_kalender_farben.cpp)
+    // The calendar near today and the colour dialog beside the window.
+    void KalenderFarbenOeffnen();
+    void KalenderFarbenSchliessen();
+    // "Kalender aktualisieren" of the colour dialog, after farben.txt was written: the calendar
+    // rebuilt and shown at the current month (month box not at "Jahr") or today.
+    void KalenderAktualisieren();
+    // The colour dialog once made (loaded or not), nullptr before.
+    DialogFarbe* farbeDialog() { return farbe_.get(); }
+
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
     void ListenUndEingabeVerbinden();
@@ -590,6 +601,7 @@ class Zudevav : public ui::Form {
     // The text editor holds the computed holiday lines (the save appends them).
     bool feiertageImEditor_ = false;
     std::unique_ptr<DialogAussortieren> aussortieren_;
+    std::unique_ptr<DialogFarbe> farbe_;
 };
 
 }  // namespace zudevav
