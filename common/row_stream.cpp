@@ -8,7 +8,10 @@
 namespace common {
 
 bool RowStream::next(std::string_view line, LineCells& cells, const std::function<bool(std::string_view)>& wanted) {
-    const bool repeat = havePrevious_ && line == previous_;
+    // Lines of the same length mostly differ at their end (the note's last characters): that
+    // byte is compared before the whole line.
+    const bool repeat = havePrevious_ && line.size() == previous_.size() &&
+                        (line.empty() || line.back() == previous_.back()) && line == previous_;
     previous_ = line;
     havePrevious_ = true;
     if (repeat || (wanted && !wanted(line))) {

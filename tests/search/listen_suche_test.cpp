@@ -1,8 +1,11 @@
 #include "zudevav/search/listen_suche.h"
+#include "zudevav/search/listen_suche_zeilen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 
 #include "common/appointment_file.h"
 #include "common/cp1252.h"
@@ -98,6 +101,68 @@ TEST(ListenSuche, WaitingInputStopsTheSearchWithoutSorting) {
     EXPECT_EQ(rows.back().note(), "Zahnarzt zuletzt");
     EXPECT_EQ(rows.front().cell(AppointmentRecord::kRank), "2024-01-0110:00");  // looked at before the stop
     EXPECT_EQ(rows[200].cell(AppointmentRecord::kRank), "");                    // never reached
+}
+
+// A long list is searched in two halves at once: the order and the counts must be those of one
+// pass, hits with equal keys keep their list order across the halves, and input waiting while the
+// first half is searched stops both.
+TEST(ListenSuche, ALongListIsSortedAsOnePassWouldSortIt) {
+    const std::size_t n = 120'000;
+    std::vector<AppointmentRecord> rows(n, AppointmentRecord{"2024-01-01", "10:00", "Mo", "1Q", "01KW", "Einkauf"});
+    struct Treffer {
+        std::size_t zeile;
+        const char* datum;
+        const char* notiz;
+    };
+    const Treffer treffer[] = {{5, "2024-03-01", "Arzt a"},
+                               {59'999, "2024-03-01", "Arzt b"},
+                               {60'000, "2024-03-01", "Arzt c"},
+                               {60'001, "2025-01-01", "Arzt Arzt d"},
+                               {119'999, "2023-01-01", "Zahnarzt e"}};
+    for (const auto& t : treffer) {
+        rows[t.zeile].setCell(AppointmentRecord::kDate, t.datum);
+        rows[t.zeile].setCell(AppointmentRecord::kNote, t.notiz);
+    }
+    rows[70'000].setCell(AppointmentRecord::kRank, "alt");  // a key from an earlier search
+    platform::fake::ScriptedEventPump pump;
+    const auto r = listeDurchsuchen(rows, "arzt", pump);
+    ASSERT_FALSE(r.abgebrochen);
+    EXPECT_EQ(r.trefferzahl, 5U);  // a row counts once per word, not per place
+    EXPECT_EQ(r.pfad, "5 gefunden");
+    const std::vector<std::string> alle = notizen(rows);
+    const std::vector<std::string> oben(alle.begin(), alle.begin() + 5);
+    EXPECT_EQ(oben, (std::vector<std::string>{"Arzt Arzt d", "Arzt a", "Arzt b", "Arzt c", "Zahnarzt e"}));
+    EXPECT_EQ(r.reihenfolge[5], 0U);
+    EXPECT_EQ(r.reihenfolge[60'010], 60'009U);  // the rows without a word keep their order
+    EXPECT_EQ(r.reihenfolge.back(), 119'998U);
+    EXPECT_EQ(std::count(r.treffer.begin(), r.treffer.end(), true), 5);
+    EXPECT_EQ(rows[70'001].cell(AppointmentRecord::kRank), "");  // the old key of row 70,000 is gone
+
+    platform::fake::ScriptedEventPump warten;
+    warten.pendingOnCalls({2});
+    const auto gestoppt = listeDurchsuchen(rows, "Einkauf", warten);
+    EXPECT_TRUE(gestoppt.abgebrochen);
+    EXPECT_TRUE(gestoppt.reihenfolge.empty());
+    EXPECT_EQ(rows[0].note(), "Arzt Arzt d");
+}
+
+// Keys alike in their first sixteen bytes, of other lengths, with bytes above 127 and zero bytes:
+// the packed comparison must sort as the byte-wise text comparison does, ties in their order.
+TEST(ListenSuche, SortKeysCompareAsTextsDo) {
+    std::mt19937 zufall(3);
+    const std::string teile[] = {"2024-05-01", "10:00", "2024-05-0110:0", std::string("\0", 1), "\xC3\xA4", "z", ""};
+    std::vector<std::string> keys;
+    for (int i = 0; i < 3000; ++i) {
+        std::string key;
+        for (int t = static_cast<int>(zufall() % 4); t > 0; --t) {
+            key += teile[zufall() % std::size(teile)];
+        }
+        keys.push_back(key);
+    }
+    std::vector<std::size_t> erwartet(keys.size());
+    std::iota(erwartet.begin(), erwartet.end(), std::size_t{0});
+    std::stable_sort(erwartet.begin(), erwartet.end(), [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    EXPECT_EQ(zudevav::suche::absteigendeReihenfolge(keys), erwartet);
 }
 
 TEST(ListenSuche, InputBeforeTheSearchDoesNotStopIt) {

@@ -34,6 +34,21 @@ TEST(TextFold, AgreesWithTheSystemsLowerCasing) {
         appendFoldedUtf8WithoutTabs(text, zellen);
         ASSERT_EQ(zellen, common::toLower(ohneTab)) << text;
 
+        // The first k cells only: the text up to the k-th TAB, and that TAB's position.
+        for (std::size_t k = 1; k <= 4; ++k) {
+            std::size_t ende = 0;
+            for (std::size_t tabs = 0; ende < text.size(); ++ende) {
+                if (text[ende] == '\t' && ++tabs == k) {
+                    break;
+                }
+            }
+            std::string vorne = text.substr(0, ende);
+            vorne.erase(std::remove(vorne.begin(), vorne.end(), '\t'), vorne.end());
+            std::string erste;
+            ASSERT_EQ(appendFoldedCells(text, k, erste), ende) << text;
+            ASSERT_EQ(erste, common::toLower(vorne)) << k << " " << text;
+        }
+
         std::string bytes = common::cp1252::encode(common::cp1252::decode(text));
         std::string cp;
         foldCp1252(bytes, cp);
@@ -47,6 +62,25 @@ TEST(TextFold, CellsStopAtTheGivenTab) {
     const std::size_t ende = appendFoldedCells(joined, 7, out);
     EXPECT_EQ(out, "x2024-05-0110:00mi2q18kwzahnarzt müller");
     EXPECT_EQ(joined.substr(ende + 1, 4), "RANG");
+}
+
+// Random short texts and needles from few letters, so that first and last bytes often fit where
+// the middle does not: the search must agree with the standard one at every length and place.
+TEST(TextFold, ContainsAgreesWithTheStandardSearch) {
+    std::mt19937 zufall(9);
+    const std::string buchstaben = "aab\xC3\xA4";
+    auto zufallstext = [&](std::size_t laenge) {
+        std::string t;
+        for (std::size_t i = 0; i < laenge; ++i) {
+            t += buchstaben[zufall() % buchstaben.size()];
+        }
+        return t;
+    };
+    for (int runde = 0; runde < 20000; ++runde) {
+        const std::string text = zufallstext(zufall() % 40);
+        const std::string wort = zufallstext(zufall() % 7);
+        ASSERT_EQ(contains(text, wort), text.find(wort) != std::string::npos) << text << " / " << wort;
+    }
 }
 
 TEST(TextFold, CountsAndReplacesWithoutOverlap) {

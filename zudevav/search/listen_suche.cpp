@@ -149,12 +149,8 @@ class Dateisuche {
         DateiSuchergebnis ergebnis;
         ergebnis.trefferzahl = trefferzahl_;
         // Descending by the sort key, equal keys in file order (as the list sorts them).
-        std::vector<std::size_t> reihenfolge(treffer_.size());
-        std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
-        std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                         [&](std::size_t x, std::size_t y) { return schluessel_[x] > schluessel_[y]; });
         ergebnis.treffer.reserve(treffer_.size());
-        for (const std::size_t k : reihenfolge) {
+        for (const std::size_t k : absteigendeReihenfolge(schluessel_)) {
             ergebnis.treffer.push_back(std::move(treffer_[k]));
         }
         ergebnis.pfad = std::to_string(ergebnis.trefferzahl) + " gefunden";

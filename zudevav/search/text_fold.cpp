@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -32,6 +33,9 @@ std::array<unsigned char, 256> makeCp1252Table() {
     }
     return t;
 }
+
+// The eight-byte blocks below take byte k of a block from bits 8k to 8k+7.
+static_assert(std::endian::native == std::endian::little);
 
 const std::array<unsigned char, 256> kAscii = makeAsciiTable();
 const std::array<unsigned char, 256> kCp1252 = makeCp1252Table();
@@ -72,20 +76,33 @@ std::size_t appendFolded(std::string_view text, bool skipTabs, std::size_t stopA
     std::size_t tabs = 0;
     std::size_t pos = 0;
     while (pos < n) {
-        // Eight ASCII bytes without a TAB at a time: A-Z get their 0x20 bit.
+        // Eight ASCII bytes at a time: A-Z get their 0x20 bit. When TABs are left out, the bytes
+        // up to the block's first TAB are kept and reading goes on after it.
         if (pos + 8 <= n) {
             std::uint64_t x;
             std::memcpy(&x, text.data() + pos, 8);
             constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
             constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-            const std::uint64_t tabBytes = x ^ (kOnes * '\t');
-            const bool hasTab = ((tabBytes - kOnes) & ~tabBytes & kHigh) != 0;
-            if ((x & kHigh) == 0 && !(skipTabs && hasTab)) {
+            constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+            if ((x & kHigh) == 0) {
                 const std::uint64_t upper = ((x + kOnes * (0x80 - 'A')) ^ (x + kOnes * (0x80 - 'Z' - 1))) & kHigh;
                 x |= upper >> 2;
                 std::memcpy(w, &x, 8);
-                w += 8;
-                pos += 8;
+                // High bit of every TAB byte, exactly (no borrow between bytes).
+                const std::uint64_t t = x ^ (kOnes * '\t');
+                const std::uint64_t tabMask = skipTabs ? ~(((t & kLow7) + kLow7) | t) & kHigh : 0;
+                if (tabMask == 0) {
+                    w += 8;
+                    pos += 8;
+                    continue;
+                }
+                const auto vorTab = static_cast<std::size_t>(std::countr_zero(tabMask)) / 8;
+                w += vorTab;
+                pos += vorTab;
+                if (++tabs == stopAt) {
+                    break;
+                }
+                ++pos;
                 continue;
             }
         }
@@ -129,10 +146,42 @@ std::size_t appendFoldedCells(std::string_view joined, std::size_t cells, std::s
 }
 
 bool contains(std::string_view haystack, std::string_view needle) {
-    if (needle.empty()) {
-        return true;
+    // The texts tested here are short (a list row), so instead of the C library's search for long
+    // texts, eight places are tested at once for the needle's first and last byte, and only
+    // where both fit are the bytes between compared.
+    const std::size_t m = needle.size();
+    if (m <= 1 || haystack.size() < m) {
+        return haystack.find(needle) != std::string_view::npos;
     }
-    return ::memmem(haystack.data(), haystack.size(), needle.data(), needle.size()) != nullptr;
+    const std::size_t places = haystack.size() - m + 1;
+    const char* const h = haystack.data();
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t first = kOnes * static_cast<unsigned char>(needle.front());
+    const std::uint64_t last = kOnes * static_cast<unsigned char>(needle.back());
+    std::size_t i = 0;
+    for (; i + 8 <= places; i += 8) {
+        std::uint64_t a;
+        std::uint64_t b;
+        std::memcpy(&a, h + i, 8);
+        std::memcpy(&b, h + i + m - 1, 8);
+        const std::uint64_t both = (a ^ first) | (b ^ last);
+        // High bit of every byte where both fit, exactly (no borrow between bytes).
+        for (std::uint64_t fit = ~(((both & kLow7) + kLow7) | both) & kHigh; fit != 0; fit &= fit - 1) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(fit)) / 8;
+            if (std::memcmp(h + at + 1, needle.data() + 1, m - 2) == 0) {
+                return true;
+            }
+        }
+    }
+    for (; i < places; ++i) {
+        if (h[i] == needle.front() && h[i + m - 1] == needle.back() &&
+            std::memcmp(h + i + 1, needle.data() + 1, m - 2) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void foldUtf8(std::string_view text, std::string& out) {
