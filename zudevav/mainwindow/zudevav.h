@@ -25,6 +25,7 @@
 #include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/page_builder.h"
 #include "zudevav/mainwindow/uhr.h"
+#include "zudevav/recurrence/fenster/form2_timerplus.h"
 #include "zudevav/search/editor_suche.h"
 
 namespace zudevav {
@@ -475,6 +476,12 @@ class Zudevav : public ui::Form {
     // The colour dialog once made (loaded or not), nullptr before.
     DialogFarbe* farbeDialog() { return farbe_.get(); }
 
+    // ---- the Timerplus window (zudevav_timerplus.cpp): Ctrl+2, the entry bar's example row
+    // containing "Fenster", program menu entry 24
+    void TimerplusOeffnen();
+    // The window while it exists (open or closed since), nullptr before the first opening.
+    recurrence::Form2_Timerplus* timerplusFenster() { return timerplus_.get(); }
+
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
     void ListenUndEingabeVerbinden();
@@ -602,6 +609,7 @@ class Zudevav : public ui::Form {
     bool feiertageImEditor_ = false;
     std::unique_ptr<DialogAussortieren> aussortieren_;
     std::unique_ptr<DialogFarbe> farbe_;
+    std::unique_ptr<recurrence::Form2_Timerplus> timerplus_;
 };
 
 }  // namespace zudevav

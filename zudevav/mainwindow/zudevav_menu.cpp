@@ -374,6 +374,11 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
                 Auffrischen();
             }
             break;
+        case '2':
+            if (ctrl) {
+                TimerplusOeffnen();
+            }
+            break;
         case ui::key::Delete:
             // In a list (not while typing in a text box or a list box): cut the marked rows.
             if ((ListView1.visible || ListView2.visible) && !fokusImTextfeld()) {
