@@ -425,6 +425,12 @@ class StatusBarAdapter final : public Adapter {
         : Adapter(b, s), bar_(s), w_(new QFrame(parent)), layout_(new QHBoxLayout(w_)) {
         layout_->setContentsMargins(2, 1, 2, 1);
         layout_->setSpacing(2);
+        // A status bar is drawn in the system's button colours, whatever the window's own colour.
+        QPalette p = w_->palette();
+        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+        p.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+        w_->setPalette(p);
+        w_->setAutoFillBackground(true);
         setWidget(w_, true);
     }
 

@@ -18,6 +18,7 @@
 #include "common/file_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
+#include "zudevav/calendar/dialog_farbe.h"
 #include "zudevav/lists/period_view.h"
 #include "zudevav/mainwindow/dialog_aussortieren.h"
 #include "zudevav/mainwindow/eingabe_durchlass.h"
@@ -542,6 +543,16 @@ class Zudevav : public ui::Form {
     // when it is missing or gives none.
     std::string Programmversion(const std::filesystem::path& programm);
 
+    // ---- calendar colours ("Kalender", zudevav_kalender_farben.cpp)
+    // The calendar near today and the colour dialog beside the window.
+    void KalenderFarbenOeffnen();
+    void KalenderFarbenSchliessen();
+    // "Kalender aktualisieren" of the colour dialog, after farben.txt was written: the calendar
+    // rebuilt and shown at the current month (month box not at "Jahr") or today.
+    void KalenderAktualisieren();
+    // The colour dialog once made (loaded or not), nullptr before.
+    DialogFarbe* farbeDialog() { return farbe_.get(); }
+
     // ---- the Timerplus window (zudevav_timerplus.cpp): Ctrl+2, the entry bar's example row
     // containing "Fenster", program menu entry 24
     void TimerplusOeffnen();
@@ -681,6 +692,8 @@ class Zudevav : public ui::Form {
     std::filesystem::path programmpfadFuer(bool alarmprogramm) const;
     struct VerknuepfungZiel;
     VerknuepfungZiel verknuepfungZiel(int eintrag, bool anlegen);
+
+    std::unique_ptr<DialogFarbe> farbe_;
     std::unique_ptr<recurrence::Form2_Timerplus> timerplus_;
 };
 

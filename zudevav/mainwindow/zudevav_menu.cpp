@@ -146,6 +146,9 @@ void Zudevav::openMenuFunction(int index) {
         case 1:
             InternetOeffnen();
             break;
+        case 2:
+            KalenderFarbenOeffnen();
+            break;
         case 4:
             Exportieren();
             break;
@@ -170,6 +173,9 @@ void Zudevav::openMenuFunction(int index) {
 void Zudevav::closeMenuFunction(int index) {
     // What a function opened and closes again; nothing for the functions not built yet.
     switch (index) {
+        case 2:
+            KalenderFarbenSchliessen();
+            break;
         case 5:
             AussortierenSchliessen();
             break;

@@ -346,7 +346,6 @@ void Form2_Timerplus::LabelFrage_Click() {
          "nötig (Mo,Montag, Mi,Mittwoch). Reihenfolge: Vom großen Zeitraum zum kleinen Zeitraum. "
          "Jahr+QuartaleMonateWochenTage+Wochentag.";
     t += kAbsatz;
-    t += kAbsatz;
     t += "Beachten: Bei Addierungen sind +4 Wochen-Abstände ungleich +1 Monats-Abstände. +4W+1So ist ungleich "
          "+1M+1So";
     t += kAbsatz;
