@@ -168,6 +168,7 @@ void Zudevav::SymbolFrage() {
         sys_.shortcuts.remove(z.datei);
         AnsichtZuruecksetzen();
     } else {
+        MSymbol.foreColor = kMenuWeiss;  // nothing changed: the label does not look open
         return;
     }
     brwWebZudevav.visible = true;
