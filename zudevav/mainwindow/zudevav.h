@@ -369,6 +369,14 @@ class Zudevav : public ui::Form {
     // Redraws the analog clock for the time.
     void AnalogeUhr(const common::Time& t);
     void brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel);
+    // The viewer's renderer ended (it ran out of memory on a huge page): the year page gives way
+    // to the month page; any other page says so in Pfad.
+    void brwWebZudevav_RendererGone();
+    // Whether the address is the year page and too large to show: then the month page is shown
+    // in its place (the navigation to the year page is to be cancelled).
+    bool kalenderErsetzen(const std::string& url);
+    // Writes the month of the entry bar's date with the notice above it and shows it.
+    void KalenderErsatzZeigen(const std::string& anker, const std::string& hinweis);
     void Image8_Click();
     void PlayClip(int number);
     // Builds kalender.htm for the date in Text1 (through the window's PageBuilder) from the

@@ -477,6 +477,7 @@ void Zudevav::Verbinden() {
     brwWebZudevav.onBeforeNavigate2 = [this](const std::string& url, bool& cancel) {
         brwWebZudevav_BeforeNavigate2(url, cancel);
     };
+    brwWebZudevav.onRendererGone = [this] { brwWebZudevav_RendererGone(); };
     brwWebZudevav.onNavigateComplete2 = [this](const std::string&) { caption = brwWebZudevav.LocationName(); };
     brwWebZudevav.onDownloadComplete = [this] { caption = brwWebZudevav.LocationName(); };
 

@@ -31,8 +31,9 @@ class ZudevavProgramm {
     // Runs when the last window has been unloaded (the program ends).
     std::function<void()> beendet;
     // Runs once the calendar page has loaded in the viewer after the start-up, with the
-    // milliseconds since the program object was made.
-    std::function<void(qint64)> kalenderGezeigt;
+    // milliseconds since the program object was made and the page shown (kalender.htm, or the
+    // month page in place of a year page too large to show).
+    std::function<void(qint64, const std::string& seite)> kalenderGezeigt;
 
   private:
     ui::qt::WindowHost host_;
