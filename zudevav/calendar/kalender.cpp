@@ -105,8 +105,11 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
 
     // 2. The per-day table of the selected year.
     static const std::vector<common::AppointmentRecord> kKeine;
-    const Tagestabelle tabelle =
+    Tagestabelle tabelle =
         TagestabelleFuellen(eingaben.mitTerminen ? rows : kKeine, common::yearOf(eingaben.auswahl), eingaben.heute);
+    if (ersatz) {
+        TageKuerzen(tabelle, kTeileJeTagImErsatz);
+    }
     ergebnis.zeitraumOffen = tabelle.zeitraumOffen;
     if (tabelle.zeitraumOffen) {
         Titel(umgebung, kZeitraumOffen);
