@@ -107,7 +107,7 @@ TEST_F(Fenster, AYearPageTooLargeToShowGivesWayToTheMonthPage) {
     EXPECT_EQ(seiten.lastPage, "kalendermonat.htm");
     EXPECT_EQ(seiten.lastNotice,
               "Der Jahreskalender ist mit 5 MB zu groß, um ihn zügig anzuzeigen (viele Wochen-Timer stehen an jedem "
-              "passenden Tag). Gezeigt wird Juni 2025; die Pfeile blättern weiter. Monatsseiten auf Dauer: Kalender → "
+              "passenden Tag). Gezeigt wird Juni 2025; die Pfeile blättern weiter. Monatsseiten auf Dauer: Kalender » "
               "Monat.");
     // The same file under another spelling of its address.
     w.brwWebZudevav.Navigate("file://" + (fake.dataFolder() / "." / "kalender.htm").string());

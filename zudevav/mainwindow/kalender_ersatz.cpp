@@ -14,7 +14,7 @@ std::string monatUndJahr(const common::Date& monat) {
     return common::formatMmmm(monat) + " " + std::to_string(common::yearOf(monat));
 }
 
-constexpr std::string_view kAufDauer = " Monatsseiten auf Dauer: Kalender → Monat.";
+constexpr std::string_view kAufDauer = " Monatsseiten auf Dauer: Kalender » Monat.";
 
 }  // namespace
 
