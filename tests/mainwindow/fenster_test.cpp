@@ -134,12 +134,15 @@ TEST_F(Fenster, WhenTheRendererDiesTheCalendarIsNotLeftBlank) {
     EXPECT_EQ(w.Pfad.caption, "Die Anzeige der Seite ist abgebrochen (zu wenig Speicher?). Neu laden mit F4.");
 }
 
-TEST_F(Fenster, TheGuardLetsTheStartPageAddressThroughAndStopsAtTheUpdate) {
-    // With the lock closed an outside address would be refused; the registration goes on.
+TEST_F(Fenster, TheStartPageAddressGoesOnThroughTheLockAndTheUpdateStops) {
+    // Naming the registration does not open the lock: an outside address stays refused.
     w.brwWebZudevav.Navigate("http://x/RegistriereAlsStartseite");
-    EXPECT_EQ(w.brwWebZudevav.LocationURL(), "http://x/RegistriereAlsStartseite");
+    EXPECT_NE(w.brwWebZudevav.LocationURL(), "http://x/RegistriereAlsStartseite");
+    EXPECT_EQ(w.cboAddress.backColor, zudevav::kAdresseGesperrt);
+    w.brwWebZudevav.Navigate(seite("meinehomepage.htm") + "#registrierealsstartseite");
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("meinehomepage.htm") + "#registrierealsstartseite");
     w.brwWebZudevav.Navigate(seite("update_starten.htm"));
-    EXPECT_EQ(w.brwWebZudevav.LocationURL(), "http://x/RegistriereAlsStartseite");
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("meinehomepage.htm") + "#registrierealsstartseite");
     EXPECT_EQ(w.brwWebZudevav.operations().back(), "Stop");
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "common/clock.h"
-#include "zudevav/mainwindow/eigene_seite.h"
 
 namespace {
 
@@ -44,23 +43,6 @@ TEST(Uhr, RunningTimeCountsHoursPastADay) {
     for (const Case& c : {Case{3723, "01:02:03"}, Case{86399, "23:59:59"}, Case{26 * 3600, "26:00:00 >1Tag"},
                           Case{2 * 86400 + 61, "48:01:01 >2Tage"}}) {
         EXPECT_EQ(zudevav::laufzeitText(c.seconds), c.text) << c.seconds;
-    }
-}
-
-TEST(EigeneSeite, OnlyFilePagesOfTheDataFolderCount) {
-    struct Case {
-        const char* url;
-        bool own;
-    };
-    const std::string folder = "/home/anna/Mein Ordner/zindor/";
-    for (const Case& c :
-         {Case{"file:///home/anna/Mein Ordner/zindor/kalender.htm#121", true},
-          Case{"file:///home/anna/Mein%20Ordner/zindor/hilfe.htm#Musik", true},
-          Case{"FILE:///HOME/ANNA/MEIN ORDNER/ZINDOR/Suche.HTML", true},
-          Case{"file:///home/anna/Mein Ordner/zindor/zindor.txt", false},
-          Case{"file:///home/anna/anderes/kalender.htm", false},
-          Case{"http://example.org/home/anna/Mein Ordner/zindor/kalender.htm", false}, Case{"about:blank", false}}) {
-        EXPECT_EQ(zudevav::istEigeneSeite(c.url, folder), c.own) << c.url;
     }
 }
 

@@ -79,17 +79,17 @@ void Zudevav::VerbindungsanzeigeAktualisieren() {
 
 void Zudevav::brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel) {
     const std::string lower = common::toLower(url);
-    // 1. Registering the start page (to come with the link pages): the navigation goes on.
+    // 1. Registering the start page; the navigation then goes on through the internet lock (an
+    //    address is never let past the lock because it names the registration).
     if (lower.find("registrierealsstartseite") != std::string::npos) {
-        return;
     }
-    // 2. The update (to come with the update check): the viewer stops.
+    // 2. The update: the viewer stops.
     if (lower.find("update_starten") != std::string::npos) {
         cancel = true;
         brwWebZudevav.Stop();
         return;
     }
-    // 3. A page of the program.
+    // 3. A page of the program: a file inside the data folder ending in ".htm" or ".html".
     if (istEigeneSeite(url, Folder_Zindor())) {
         cboAddress.backColor = ui::kWhite;
         // A year page too large to show gives way to the month page.

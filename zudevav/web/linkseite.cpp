@@ -3,6 +3,7 @@
 #include "common/case_fold.h"
 #include "common/hersteller.h"
 #include "common/html_page.h"
+#include "common/percent_escape.h"
 #include "common/text_file.h"
 #include "common/utf8.h"
 #include "common/version.h"
@@ -52,21 +53,45 @@ std::string suchmaschine(const std::vector<std::string>& eintraege) {
     return {};
 }
 
+std::string linkAdresse(std::string_view adresse) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(adresse.size());
+    for (std::size_t i = 0; i < adresse.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(adresse[i]);
+        const bool escape = adresse[i] == '%' && common::percentByte(adresse, i).has_value();
+        const bool frei = escape || (byte > 0x20 && byte < 0x7F &&
+                                     std::string_view("\"<>`{}|^%").find(adresse[i]) == std::string_view::npos);
+        if (frei) {
+            out.push_back(adresse[i]);
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[byte >> 4]);
+            out.push_back(kHex[byte & 0x0F]);
+        }
+    }
+    return out;
+}
+
 std::string linkzeile(std::string_view eintrag) {
     const std::string e(eintrag);
     const std::string lower = common::toLower(e);
-    // A path on a drive ("c:\...") as the list was written on Windows, or a path of this system.
-    if (common::utf8::mid(e, 2, 1) == ":" || (!e.empty() && e.front() == '/')) {
-        const std::string ziel = e.front() == '/' ? "file://" + e : "file:///" + e;
-        return "<a href=\"" + ziel + "\" title=" + e + ">" + e + "</a><br>";
+    std::string ziel;
+    if (common::utf8::mid(e, 2, 1) == ":") {
+        // A path on a drive ("c:\...") as the list was written on Windows.
+        ziel = "file:///" + linkAdresse(e);
+    } else if (!e.empty() && e.front() == '/') {
+        // A path of this system.
+        ziel = common::fileUrl(e);
+    } else if (lower.find("http:") != std::string::npos || lower.find("https:") != std::string::npos) {
+        ziel = linkAdresse(e);
+    } else if (lower.find("www.") != std::string::npos) {
+        ziel = "http://" + linkAdresse(e);
+    } else {
+        ziel = "http://www." + linkAdresse(e);
     }
-    if (lower.find("http:") != std::string::npos) {
-        return "<a href=" + e + ">" + e + "</a><br>";
-    }
-    if (lower.find("www.") != std::string::npos) {
-        return "<a href=\"http://" + e + "\" title=" + e + ">" + e + "</a><br>";
-    }
-    return "<a href=\"http://www." + e + "\" title=" + e + ">" + e + "</a><br>";
+    const std::string text = common::htmlEscape(e);
+    return "<a href=\"" + common::htmlEscape(ziel) + "\" title=\"" + text + "\">" + text + "</a><br>";
 }
 
 std::string linkseite(const std::vector<std::string>& eintraege, const std::string& seitenpfad, int jahr) {
@@ -92,6 +117,7 @@ std::string linkseite(const std::vector<std::string>& eintraege, const std::stri
             c = '/';
         }
     }
+    eigenerPfad = common::percentEncodePath(eigenerPfad);
     s += "<br><hr><a href=\"" + eigenerPfad +
          "#registrierealsstartseite\" >Diese Seite zur Zudevav-Startseite machen?</a>\r\n"
          "<font color=silver>Bei Internetadressen auf Groß- und Kleinschreibung achten (Aa, Bb, Zz, Ü=UE "

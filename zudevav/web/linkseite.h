@@ -4,9 +4,11 @@
 // calendar's browser pane.
 //
 //   "c:\Daten\liste.txt" or "/home/u/liste.pdf"  -> a file link ("file:///c:\..." / "file:///home/...")
-//   "http://beispiel.de/seite"                    -> the address as it stands
+//   "http://beispiel.de/seite", "https://..."     -> the address as it stands
 //   "www.beispiel.de"                             -> "http://www.beispiel.de"
 //   "beispiel.de"                                 -> "http://www.beispiel.de"
+// An entry is text, never markup: it is escaped in the link's text and title, and its address is
+// percent-encoded ("a b" -> "a%20b", "\"" -> "%22"), so no entry can add to the page.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +30,10 @@ std::vector<std::string> linklisteLaden(const std::filesystem::path& datenordner
 // The address of the online search: the first entry containing "?", lower-cased, with
 // "?suchmaschine" removed; empty when no entry has a "?".
 std::string suchmaschine(const std::vector<std::string>& eintraege);
+
+// The address written for an entry's link: blanks, quotes, angle brackets, control and non-ASCII
+// bytes and a "%" that starts no escape become "%XX"; escapes already there stay.
+std::string linkAdresse(std::string_view adresse);
 
 // The page line of one entry (UTF-8).
 std::string linkzeile(std::string_view eintrag);

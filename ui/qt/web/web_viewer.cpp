@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <utility>
 
@@ -98,24 +100,23 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
         }
     }
 
-    // Whether a navigation of the page may go on (asked by ModelPage).
+    // Whether a navigation of the page may go on (asked by ModelPage). Every frame's navigation is
+    // asked, and so are reloads and steps in the history: a page the model refuses is never shown,
+    // however it is reached.
     bool allow(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
-        if (!isMainFrame) {
-            return true;
-        }
-        if (messagesLoading_ > 0 && (url.scheme() == QLatin1String("data") || url == messageUrl_)) {
+        if (isMainFrame && messagesLoading_ > 0 && (url.scheme() == QLatin1String("data") || url == messageUrl_)) {
             // The viewer's own message page (below) is not a navigation of the window's.
             --messagesLoading_;
             return true;
         }
-        if (refusedFile(url)) {
+        if (isMainFrame && refusedFile(url)) {
             return false;
         }
-        if (!approved_.isEmpty() && url == QUrl(approved_)) {
+        if (isMainFrame && type != QWebEnginePage::NavigationTypeReload &&
+            type != QWebEnginePage::NavigationTypeBackForward && !approved_.isEmpty() && url == QUrl(approved_)) {
+            // Asked for by the model, which has approved it already.
             approved_.clear();
-            return true;
-        }
-        if (type == QWebEnginePage::NavigationTypeReload || type == QWebEnginePage::NavigationTypeBackForward) {
+            settingsFor(url);
             return true;
         }
         bool allowed = true;
@@ -125,6 +126,9 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
         asking_ = true;
         run([&] { allowed = viewer_.engineBeforeNavigate(target); });
         asking_ = false;
+        if (allowed && isMainFrame) {
+            settingsFor(url);
+        }
         return allowed;
     }
 
@@ -251,6 +255,19 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
         return true;
     }
 
+    // The program's pages need no scripts: while a local page is shown, scripts and its access to
+    // remote addresses are off; web pages get the viewer's normal settings.
+    void settingsFor(const QUrl& url) {
+        QWebEngineSettings* settings = page_->settings();
+        if (url.isLocalFile()) {
+            settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+            settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        } else {
+            settings->resetAttribute(QWebEngineSettings::JavascriptEnabled);
+            settings->resetAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls);
+        }
+    }
+
     // Whether the page's file was written after it was asked for (a generator rewrote it).
     bool fileChangedSinceLoad() const {
         const QUrl current = page_->url();
@@ -264,9 +281,11 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
     void scrollToAnchor(const QString& anchor) {
         QString escaped = anchor;
         escaped.replace('\\', QStringLiteral("\\\\")).replace('\'', QStringLiteral("\\'"));
+        // In the viewer's own script world, which runs while the page's scripts are off.
         page_->runJavaScript(QStringLiteral("(function(a){var e=document.getElementById(a)||"
                                             "document.getElementsByName(a)[0];if(e){e.scrollIntoView();}})('%1');")
-                                 .arg(escaped));
+                                 .arg(escaped),
+                             QWebEngineScript::ApplicationWorld);
     }
 
     void printAndWait(QPrinter* printer) {
