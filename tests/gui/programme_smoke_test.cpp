@@ -28,7 +28,7 @@ TEST(ProgrammeSmoke, ZudevavShowsTheCalendarAtItsAnchor) {
     zudevav::QtBildWerkzeug werkzeug;
     zudevav::ZudevavProgramm programm(fake.services, &werkzeug);
     bool shown = false;
-    programm.kalenderGezeigt = [&](qint64, const std::string& seite) { shown = seite == "kalender.htm"; };
+    programm.kalenderGezeigt = [&](qint64) { shown = programm.gezeigteSeite() == "kalender.htm"; };
     programm.start();
     ASSERT_TRUE(gui_test::waitFor([&] { return shown; }));
     ASSERT_NE(programm.fensterBinder(), nullptr);
@@ -64,7 +64,7 @@ TEST(ProgrammeSmoke, AKilledRendererGivesWayToTheMonthPage) {
     zudevav::QtBildWerkzeug werkzeug;
     zudevav::ZudevavProgramm programm(fake.services, &werkzeug);
     bool shown = false;
-    programm.kalenderGezeigt = [&](qint64, const std::string&) { shown = true; };
+    programm.kalenderGezeigt = [&](qint64) { shown = true; };
     programm.start();
     ASSERT_TRUE(gui_test::waitFor([&] { return shown; }));
     auto* view = qobject_cast<QWebEngineView*>(programm.fensterBinder()->widgetOf(programm.fenster().brwWebZudevav));

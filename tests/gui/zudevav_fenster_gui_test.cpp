@@ -62,7 +62,7 @@ struct Programm {
         std::filesystem::create_directories(fake.dataFolder());
         std::filesystem::copy_file(testing_support::dataFile("mainwindow/zindor.txt"),
                                    common::appointmentFile(fake.dataFolder()));
-        programm.kalenderGezeigt = [this](qint64, const std::string&) { gezeigt = true; };
+        programm.kalenderGezeigt = [this](qint64) { gezeigt = true; };
     }
     ~Programm() {
         fake.dialogs.answer(platform::Answer::No);

@@ -36,21 +36,25 @@ ZudevavProgramm::ZudevavProgramm(platform::Services& sys, BildWerkzeug* werkzeug
         if (vorher) {
             vorher();
         }
-        // The year page, or the month page shown in its place: the report names which.
-        const std::string& url = fenster_.brwWebZudevav.LocationURL();
-        const std::string ohneAnker = url.substr(0, url.find('#'));
-        const std::string seite = ohneAnker.substr(ohneAnker.rfind('/') + 1);
+        // The year page, or the month page shown in its place.
+        const std::string seite = gezeigteSeite();
         if (!kalenderGemeldet_ && fenster_.Laufzeitprogramm != common::DateTime{} &&
             (seite == "kalender.htm" || seite == kKalenderErsatzseite)) {
             kalenderGemeldet_ = true;
             if (kalenderGezeigt) {
-                kalenderGezeigt(seitStart_.elapsed(), seite);
+                kalenderGezeigt(seitStart_.elapsed());
             }
         }
     };
 }
 
 ZudevavProgramm::~ZudevavProgramm() = default;
+
+std::string ZudevavProgramm::gezeigteSeite() const {
+    const std::string& url = fenster_.brwWebZudevav.LocationURL();
+    const std::string ohneAnker = url.substr(0, url.find('#'));
+    return ohneAnker.substr(ohneAnker.rfind('/') + 1);
+}
 
 void ZudevavProgramm::start() {
     splash_.Show();
