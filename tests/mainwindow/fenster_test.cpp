@@ -182,8 +182,8 @@ TEST_F(Fenster, AMenuLabelOpensWhenWhiteAndShowsItsHelpWhenOpen) {
     EXPECT_EQ(w.MExportieren.foreColor, ui::kWhite);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("hilfe.htm#Exportieren"));
     // A label without its function yet does not look open.
-    w.MKalender.click();
-    EXPECT_EQ(w.MKalender.foreColor, ui::kWhite);
+    w.MSymbol.click();
+    EXPECT_EQ(w.MSymbol.foreColor, ui::kWhite);
 }
 
 TEST_F(Fenster, APictureButtonShowsItsTwinUntilThePointerLeavesForTheBar) {

@@ -1,6 +1,8 @@
 // Adapters of the simple controls: labels, images and picture boxes, frames, lines, shapes,
 // check boxes, command buttons, scroll bars, status bars and timers.
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -372,10 +374,22 @@ class ButtonAdapter final : public Adapter {
             w_->setFont(toQFont(font_));
         }
         w_->setDefault(button_.isDefault);
+        if (button_.backColor != backColor_ || !farbeGesetzt_) {
+            farbeGesetzt_ = true;
+            backColor_ = button_.backColor;
+            // A button in the face colour keeps the style's own look; another colour (the pink of
+            // something to save) paints the button.
+            QPalette p = w_->palette();
+            p.setColor(QPalette::Button, backColor_ == ui::kButtonFace ? QApplication::palette().color(QPalette::Button)
+                                                                       : toQColor(backColor_));
+            w_->setPalette(p);
+        }
     }
 
     ui::CommandButton& button_;
     QPushButton* w_;
+    ui::Color backColor_ = ui::kButtonFace;
+    bool farbeGesetzt_ = false;
     std::string picture_;
     ui::Font font_;
     bool synced_ = false;
@@ -411,6 +425,12 @@ class StatusBarAdapter final : public Adapter {
         : Adapter(b, s), bar_(s), w_(new QFrame(parent)), layout_(new QHBoxLayout(w_)) {
         layout_->setContentsMargins(2, 1, 2, 1);
         layout_->setSpacing(2);
+        // A status bar is drawn in the system's button colours, whatever the window's own colour.
+        QPalette p = w_->palette();
+        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+        p.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+        w_->setPalette(p);
+        w_->setAutoFillBackground(true);
         setWidget(w_, true);
     }
 
@@ -419,6 +439,8 @@ class StatusBarAdapter final : public Adapter {
         const std::size_t count = bar_.simple ? 1 : bar_.panels().size();
         while (labels_.size() < count) {
             auto* l = new QLabel(w_);
+            // A click on a panel reaches the bar's panel click (the label passes it on to the bar).
+            l->installEventFilter(this);
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             l->setTextFormat(Qt::PlainText);
             layout_->addWidget(l);
@@ -445,6 +467,22 @@ class StatusBarAdapter final : public Adapter {
             l->setMaximumWidth(last ? QWIDGETSIZE_MAX : px(p.width));
             layout_->setStretch(static_cast<int>(i), last ? 1 : 0);
         }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && !bar_.simple) {
+            for (std::size_t i = 0; i < labels_.size(); ++i) {
+                if (labels_[i] == watched && i < bar_.panels().size()) {
+                    run([&] {
+                        if (bar_.onPanelClick) {
+                            bar_.onPanelClick(i);
+                        }
+                    });
+                    break;
+                }
+            }
+        }
+        return Adapter::eventFilter(watched, event);
     }
 
     ui::StatusBar& bar_;

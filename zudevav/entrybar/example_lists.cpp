@@ -99,6 +99,7 @@ DateChoice chooseDateExample(std::string_view item) {
         choice.kind = DateChoice::Kind::PeriodEnd;
     } else if (common::containsIgnoreCase(item, "fenster")) {
         choice.kind = DateChoice::Kind::RecurrenceWindow;
+        choice.text = std::string(head);
     } else if (!head.empty()) {
         choice.kind = DateChoice::Kind::Text;
         choice.text = std::string(head);

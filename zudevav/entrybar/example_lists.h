@@ -26,7 +26,7 @@ std::vector<std::string> noteExamples(const std::vector<common::AppointmentRecor
 
 struct DateChoice {
     enum class Kind { None, Yearly, PeriodStart, PeriodEnd, RecurrenceWindow, Text } kind = Kind::None;
-    std::string text;  // for Text: what goes into the date field
+    std::string text;  // for Text (and a row holding "Fenster"): what goes into the date field
 };
 
 // Choosing an item of the date list: the text before the first blank decides.

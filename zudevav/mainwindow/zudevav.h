@@ -18,12 +18,14 @@
 #include "common/file_state.h"
 #include "platform/services.h"
 #include "ui/controls.h"
+#include "zudevav/calendar/dialog_farbe.h"
 #include "zudevav/lists/period_view.h"
 #include "zudevav/mainwindow/dialog_aussortieren.h"
 #include "zudevav/mainwindow/eingabe_durchlass.h"
 #include "zudevav/mainwindow/list_rows.h"
 #include "zudevav/mainwindow/page_builder.h"
 #include "zudevav/mainwindow/uhr.h"
+#include "zudevav/recurrence/fenster/form2_timerplus.h"
 #include "zudevav/search/editor_suche.h"
 
 namespace zudevav {
@@ -472,6 +474,22 @@ class Zudevav : public ui::Form {
     // The dialog while it is open, nullptr otherwise.
     DialogAussortieren* aussortierenDialog() { return aussortieren_.get(); }
 
+    // ---- calendar colours ("Kalender", zudevav_kalender_farben.cpp)
+    // The calendar near today and the colour dialog beside the window.
+    void KalenderFarbenOeffnen();
+    void KalenderFarbenSchliessen();
+    // "Kalender aktualisieren" of the colour dialog, after farben.txt was written: the calendar
+    // rebuilt and shown at the current month (month box not at "Jahr") or today.
+    void KalenderAktualisieren();
+    // The colour dialog once made (loaded or not), nullptr before.
+    DialogFarbe* farbeDialog() { return farbe_.get(); }
+
+    // ---- the Timerplus window (zudevav_timerplus.cpp): Ctrl+2, the entry bar's example row
+    // containing "Fenster", program menu entry 24
+    void TimerplusOeffnen();
+    // The window while it exists (open or closed since), nullptr before the first opening.
+    recurrence::Form2_Timerplus* timerplusFenster() { return timerplus_.get(); }
+
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
     void ListenUndEingabeVerbinden();
@@ -598,6 +616,8 @@ class Zudevav : public ui::Form {
     // The text editor holds the computed holiday lines (the save appends them).
     bool feiertageImEditor_ = false;
     std::unique_ptr<DialogAussortieren> aussortieren_;
+    std::unique_ptr<DialogFarbe> farbe_;
+    std::unique_ptr<recurrence::Form2_Timerplus> timerplus_;
 };
 
 }  // namespace zudevav

@@ -317,7 +317,15 @@ void Zudevav::Combo1_Click() {
             keepExampleListOpen(Combo1);
             return;
         case DateChoice::Kind::RecurrenceWindow:
-            break;  // the recurrence window comes with its part
+            // A row of the list that holds "Fenster" (the window row, or an appointment whose note
+            // holds the word) writes its date first; the window then takes it over.
+            if (!wahl.text.empty()) {
+                Text1.setText(wahl.text);
+            }
+            Combo1.visible = false;
+            Combo1.droppedDown = false;
+            TimerplusOeffnen();
+            return;
         case DateChoice::Kind::Text:
             Text1.setText(wahl.text);
             Text1.selStart = textLaenge(Text1);

@@ -143,6 +143,9 @@ void Zudevav::openMenuFunction(int index) {
     // Each function gets its case here as its part is built; until then the click says that the
     // function is still to come.
     switch (index) {
+        case 2:
+            KalenderFarbenOeffnen();
+            break;
         case 4:
             Exportieren();
             break;
@@ -164,6 +167,9 @@ void Zudevav::openMenuFunction(int index) {
 void Zudevav::closeMenuFunction(int index) {
     // What a function opened and closes again; nothing for the functions not built yet.
     switch (index) {
+        case 2:
+            KalenderFarbenSchliessen();
+            break;
         case 5:
             AussortierenSchliessen();
             break;
@@ -366,6 +372,11 @@ void Zudevav::Form_KeyUp(int& keyCode, int shift) {
         case 'E':
             if (alt) {
                 Auffrischen();
+            }
+            break;
+        case '2':
+            if (ctrl) {
+                TimerplusOeffnen();
             }
             break;
         case ui::key::Delete:
