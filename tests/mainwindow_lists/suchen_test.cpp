@@ -293,7 +293,7 @@ TEST(Tagessatz, TheButtonShowsTheSentenceAsText) {
 TEST(Seitenmenu, ALabelWhoseFunctionIsToComeSaysSoAndStaysWhite) {
     Fenster f("2025-05-02T09:05", kFeiertage2025);
     f.taste(ui::key::F8);
-    for (const int i : {0, 1, 8, 9}) {
+    for (const int i : {1, 8}) {
         ui::Label& label = *f.w->menuLabels()[static_cast<std::size_t>(i)];
         label.click();
         EXPECT_EQ(label.foreColor, zudevav::kMenuWeiss) << label.caption.get();

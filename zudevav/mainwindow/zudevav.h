@@ -27,6 +27,8 @@
 #include "zudevav/mainwindow/uhr.h"
 #include "zudevav/recurrence/fenster/form2_timerplus.h"
 #include "zudevav/search/editor_suche.h"
+#include "zudevav/settings/dialog_musik.h"
+#include "zudevav/settings/dialog_uhr.h"
 
 namespace zudevav {
 
@@ -490,6 +492,15 @@ class Zudevav : public ui::Form {
     // The window while it exists (open or closed since), nullptr before the first opening.
     recurrence::Form2_Timerplus* timerplusFenster() { return timerplus_.get(); }
 
+    // ---- music window and clock dialog ("Musik", "Uhr", zudevav_musik_uhr.cpp)
+    void MusikOeffnen();
+    void MusikSchliessen();
+    void UhrOeffnen();
+    void UhrSchliessen();
+    // The dialogs once made (loaded or not), nullptr before.
+    DialogMusik* musikDialog() { return musik_.get(); }
+    DialogUhr* uhrDialog() { return uhrDialog_.get(); }
+
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
     void ListenUndEingabeVerbinden();
@@ -618,6 +629,8 @@ class Zudevav : public ui::Form {
     std::unique_ptr<DialogAussortieren> aussortieren_;
     std::unique_ptr<DialogFarbe> farbe_;
     std::unique_ptr<recurrence::Form2_Timerplus> timerplus_;
+    std::unique_ptr<DialogMusik> musik_;
+    std::unique_ptr<DialogUhr> uhrDialog_;
 };
 
 }  // namespace zudevav

@@ -143,6 +143,9 @@ void Zudevav::openMenuFunction(int index) {
     // Each function gets its case here as its part is built; until then the click says that the
     // function is still to come.
     switch (index) {
+        case 0:
+            MusikOeffnen();
+            break;
         case 2:
             KalenderFarbenOeffnen();
             break;
@@ -158,6 +161,9 @@ void Zudevav::openMenuFunction(int index) {
         case 7:
             FeiertageOeffnen();
             break;
+        case 9:
+            UhrOeffnen();
+            break;
         default:
             FunktionFolgt(index);
             break;
@@ -167,11 +173,17 @@ void Zudevav::openMenuFunction(int index) {
 void Zudevav::closeMenuFunction(int index) {
     // What a function opened and closes again; nothing for the functions not built yet.
     switch (index) {
+        case 0:
+            MusikSchliessen();
+            break;
         case 2:
             KalenderFarbenSchliessen();
             break;
         case 5:
             AussortierenSchliessen();
+            break;
+        case 9:
+            UhrSchliessen();
             break;
         default:
             break;
