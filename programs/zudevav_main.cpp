@@ -46,8 +46,9 @@ int run(int argc, char** argv) {
     programm.beendet = [] { QCoreApplication::quit(); };
     // ZINDOR_STARTZEIT=1 prints the time from the start to the calendar shown in the viewer.
     if (const char* messen = std::getenv("ZINDOR_STARTZEIT"); messen != nullptr && *messen != '\0') {
-        programm.kalenderGezeigt = [](qint64 ms) {
-            std::fprintf(stderr, "Kalender gezeigt nach %lld ms\n", static_cast<long long>(ms));
+        programm.kalenderGezeigt = [&programm](qint64 ms) {
+            std::fprintf(stderr, "Kalender gezeigt nach %lld ms (%s)\n", static_cast<long long>(ms),
+                         programm.gezeigteSeite().c_str());
         };
     }
     programm.start();

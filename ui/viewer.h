@@ -67,6 +67,8 @@ class Viewer : public Control {
     std::function<void(long progress, long progressMax)> onProgressChange;
     std::function<void(const std::string& url)> onNavigateComplete2;
     std::function<void()> onDownloadComplete;
+    // The engine's renderer ended while showing the page (out of memory, crashed, killed).
+    std::function<void()> onRendererGone;
 
     // The engine in use (nullptr = the simulated one).
     void setEngine(ViewerEngine* engine) { engine_ = engine; }
@@ -80,6 +82,12 @@ class Viewer : public Control {
     void engineBusy(bool busy) { busy_ = busy; }
     void engineUrlChanged(const std::string& url) { locationUrl_ = url; }
     void engineTitleChanged(const std::string& title) { locationName_ = title; }
+    void engineRendererGone() {
+        busy_ = false;
+        if (onRendererGone) {
+            onRendererGone();
+        }
+    }
 
     // Every operation asked of the viewer, in order ("Navigate <url>", "Stop", "ExecWB 6 1" ...),
     // for tests.

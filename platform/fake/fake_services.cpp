@@ -12,6 +12,7 @@ FakeServices::FakeServices(const std::filesystem::path& root, std::string_view n
                shortcuts, instances, tray,    systemClock, &sound, root / "daten", root / "bin" / "zudevav"} {
     std::error_code ec;
     std::filesystem::create_directories(root / "settings", ec);
+    systemClock.clock = &clock;
 }
 
 }  // namespace platform::fake

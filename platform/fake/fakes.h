@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/clock.h"
 #include "platform/clipboard.h"
 #include "platform/instance_registry.h"
 #include "platform/shell.h"
@@ -162,13 +163,22 @@ class FakeTray final : public Tray {
     bool shown_ = false;
 };
 
+// Records every request; an accepted one sets the clock given (the fake services' clock), so the
+// windows read the new time as they would from the system.
 class FakeSystemClockSetter final : public SystemClockSetter {
   public:
     std::vector<common::DateTime> requests;
     bool refuse = false;
+    common::FixedClock* clock = nullptr;
     common::Status setLocalDateTime(const common::DateTime& when) override {
         requests.push_back(when);
-        return refuse ? common::Status::failure("refused") : common::Status{};
+        if (refuse) {
+            return common::Status::failure("refused");
+        }
+        if (clock != nullptr) {
+            clock->set(when);
+        }
+        return {};
     }
 };
 

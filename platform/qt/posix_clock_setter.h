@@ -1,6 +1,7 @@
 #pragma once
-// Sets the computer's clock with clock_settime; without the right to do so the refusal is
-// returned (callers stay silent about it).
+// Sets the computer's clock: through the system's time service (timedatectl set-time, started with
+// an argument list; the service asks for the right), else with clock_settime when the process has
+// the right. A refusal is returned with its reason.
 #include "platform/system_clock_setter.h"
 
 namespace platform::qt {

@@ -92,6 +92,40 @@ TEST_F(Kalender, YearAndMonthPagesMatchTheGoldenFiles) {
     EXPECT_EQ(Vorkommen(page, "<tr><td "), 31u + 1u);  // 31 days and the month header
 }
 
+// The page in place of a year page too large to show: the month only, the notice escaped above
+// it, and neither kalender.htm nor the record of its build touched.
+TEST_F(Kalender, ThePageInPlaceOfTheYearHoldsTheMonthAndTheNotice) {
+    Beispieldatei();
+    const auto jahr =
+        KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung);
+    ASSERT_TRUE(jahr.geschrieben);
+    const std::string jahresseite = readBytes(jahr.seite);
+
+    // A day of June with more entries than the page shows.
+    std::string mehr = readBytes(ordner / "zindor.txt");
+    for (int i = 0; i < static_cast<int>(kTeileJeTagImErsatz) + 5; ++i) {
+        mehr += "2024-06-03\t10:00\t\t\t\tTermin " + std::to_string(i) + "\r\n";
+    }
+    testing_support::writeBytes(ordner / "zindor.txt", mehr);
+    KalenderEingaben e = Eingaben(makeDate(2024, 6, 20), makeDate(2024, 5, 2));
+    e.ersatzseite = "kalendermonat.htm";
+    e.hinweis = "Zu groß <Jahr> & mehr";
+    const auto ersatz = KalenderAusDateiErstellen(e, settings, umgebung);
+    ASSERT_TRUE(ersatz.status) << ersatz.status.error();
+    EXPECT_TRUE(ersatz.geschrieben);
+    EXPECT_EQ(ersatz.seite, ordner / "kalendermonat.htm");
+    const std::string page = common::cp1252::decode(readBytes(ersatz.seite));
+    EXPECT_NE(page.find("<font color=red><b>Zu groß &lt;Jahr&gt; &amp; mehr</b></font>"), std::string::npos);
+    EXPECT_EQ(Vorkommen(page, "<tr><td "), 30u + 1u);          // the 30 days of June and the month header
+    EXPECT_NE(page.find("<a name=172 >"), std::string::npos);  // 20 June keeps its day of the year
+    // The day's waste timer comes first, then the appointments up to the limit.
+    EXPECT_EQ(Vorkommen(page, "Termin "), kTeileJeTagImErsatz - 1);
+    EXPECT_NE(page.find(" Termin 38<br>  … und 6 weitere Einträge"), std::string::npos);
+    EXPECT_EQ(readBytes(jahr.seite), jahresseite);
+    EXPECT_EQ(settings.get("Almarek", "Optionen", "Geändert"), "2024-05-01");
+    EXPECT_EQ(settings.get("Almarek", "Optionen", "KalenderJahr1_Monat2", "1"), "1");
+}
+
 TEST_F(Kalender, NotesShowAsTypedAndEqualAppointmentsOnce) {
     Beispieldatei();
     ASSERT_TRUE(KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung)

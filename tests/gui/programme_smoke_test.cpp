@@ -1,5 +1,6 @@
 // The three programs' windows as their main functions make them, on the offscreen platform.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QWebEngineView>
@@ -27,7 +28,7 @@ TEST(ProgrammeSmoke, ZudevavShowsTheCalendarAtItsAnchor) {
     zudevav::QtBildWerkzeug werkzeug;
     zudevav::ZudevavProgramm programm(fake.services, &werkzeug);
     bool shown = false;
-    programm.kalenderGezeigt = [&](qint64) { shown = true; };
+    programm.kalenderGezeigt = [&](qint64) { shown = programm.gezeigteSeite() == "kalender.htm"; };
     programm.start();
     ASSERT_TRUE(gui_test::waitFor([&] { return shown; }));
     ASSERT_NE(programm.fensterBinder(), nullptr);
@@ -44,6 +45,39 @@ TEST(ProgrammeSmoke, ZudevavShowsTheCalendarAtItsAnchor) {
     EXPECT_TRUE(view->url().toString().endsWith("kalender.htm#120"));
     // The page is scrolled down to May.
     EXPECT_TRUE(gui_test::waitFor([&] { return view->page()->scrollPosition().y() > 100; }, 30000));
+    fake.dialogs.answer(platform::Answer::No);
+    fake.dialogs.answer(platform::Answer::No);
+    programm.fenster().Unload();
+}
+
+// The viewer's renderer killed while the year page is shown (as the system does when a huge page
+// takes its memory): the month page is shown instead of a blank view.
+TEST(ProgrammeSmoke, AKilledRendererGivesWayToTheMonthPage) {
+    gui_test::ensureApplication();
+    ui::qt::enableWebViewer();
+    zudevav::bilderRegistrieren();
+    testing_support::TempDir tmp;
+    platform::fake::FakeServices fake(tmp.path(), "2025-05-02T09:05:07");
+    std::filesystem::create_directories(fake.dataFolder());
+    std::filesystem::copy_file(testing_support::dataFile("mainwindow/zindor.txt"),
+                               common::appointmentFile(fake.dataFolder()));
+    zudevav::QtBildWerkzeug werkzeug;
+    zudevav::ZudevavProgramm programm(fake.services, &werkzeug);
+    bool shown = false;
+    programm.kalenderGezeigt = [&](qint64) { shown = true; };
+    programm.start();
+    ASSERT_TRUE(gui_test::waitFor([&] { return shown; }));
+    auto* view = qobject_cast<QWebEngineView*>(programm.fensterBinder()->widgetOf(programm.fenster().brwWebZudevav));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(gui_test::waitFor([&] { return view->page()->renderProcessPid() > 0; }));
+    ASSERT_EQ(::kill(static_cast<pid_t>(view->page()->renderProcessPid()), SIGKILL), 0);
+    ASSERT_TRUE(gui_test::waitFor([&] { return view->url().toString().endsWith("kalendermonat.htm#120"); }, 30000));
+    EXPECT_EQ(programm.fenster().brwWebZudevav.LocationURL(),
+              "file://" + fake.dataFolder().string() + "/kalendermonat.htm#120");
+    const std::string monat = testing_support::readBytes(fake.dataFolder() / "kalendermonat.htm");
+    EXPECT_NE(monat.find("Die Anzeige des Jahreskalenders ist abgebrochen"), std::string::npos);
+    // The page is drawn: it has a title and a height.
+    EXPECT_TRUE(gui_test::waitFor([&] { return view->page()->contentsSize().height() > 100; }, 30000));
     fake.dialogs.answer(platform::Answer::No);
     fake.dialogs.answer(platform::Answer::No);
     programm.fenster().Unload();

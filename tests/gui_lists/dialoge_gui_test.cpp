@@ -3,6 +3,7 @@
 // close button removes it.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -90,6 +91,55 @@ TEST_F(DialogeGui, KalenderOpensTheColourDialogWhosePresetsAndSlidersSetTheColou
     klick(host->binderOf(*d)->widgetOf(d->FrameAus));
     ASSERT_TRUE(gui_test::waitFor([&] { return host->binderOf(*d) == nullptr; }));
     EXPECT_EQ(w->MKalender.foreColor, zudevav::kMenuGruen);
+}
+
+TEST_F(DialogeGui, UhrOpensTheClockDialogWhoseButtonsStepAndApply) {
+    klick(haupt()->widgetOf(w->MUhr));
+    zudevav::DialogUhr* d = w->uhrDialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(gui_test::waitFor([&] { return fenster(*d) && fenster(*d)->isVisible(); }));
+    EXPECT_EQ(fenster(*d)->windowTitle(), QString("Einstellen"));
+    auto* zeit = widget<QLineEdit>(*d, d->Text1);
+    auto* datum = widget<QLineEdit>(*d, d->Text2);
+    ASSERT_NE(zeit, nullptr);
+    ASSERT_NE(datum, nullptr);
+    EXPECT_EQ(zeit->text(), QString("09:05:07"));
+
+    // A click on a plain button acts as its twin (which the pointer shows over it).
+    ui::qt::FormBinder& b = *host->binderOf(*d);
+    klick(b.widgetOf(d->UhrRechts));
+    EXPECT_EQ(zeit->text(), QString("09:06:07"));
+    datum->selectAll();
+    QTest::keyClicks(datum, "01.03.2024");
+    EXPECT_EQ(qobject_cast<QLabel*>(b.widgetOf(d->MDatum2))->text(), QString("Fr"));
+    klick(b.widgetOf(d->DatumLinks));
+    EXPECT_EQ(datum->text(), QString("29.02.2024"));
+    EXPECT_EQ(qobject_cast<QLabel*>(b.widgetOf(d->MDatum2))->text(), QString("Do"));
+
+    klick(b.widgetOf(d->UhrOK));
+    ASSERT_EQ(fake.systemClock.requests.size(), 1u);
+    EXPECT_EQ(fake.systemClock.requests[0].time, (common::Time{9, 6, 7}));
+    EXPECT_EQ(b.widgetOf(d->Text1)->toolTip(), QString("09:05:07"));
+    ASSERT_TRUE(gui_test::waitFor(
+        [&] { return qobject_cast<QLabel*>(b.widgetOf(d->CUhr))->text() == "Freitag, 2. Mai 2025   09:06:07"; }, 2000));
+
+    klick(b.widgetOf(d->CAbbrechen));
+    ASSERT_TRUE(gui_test::waitFor([&] { return host->binderOf(*d) == nullptr; }));
+}
+
+TEST_F(DialogeGui, MusikOpensTheMusicWindowWhoseButtonsSwitchTheSounds) {
+    klick(haupt()->widgetOf(w->MMusik));
+    zudevav::DialogMusik* d = w->musikDialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(gui_test::waitFor([&] { return fenster(*d) && fenster(*d)->isVisible(); }));
+    ui::qt::FormBinder& b = *host->binderOf(*d);
+    klick(b.widgetOf(d->Label1(7)));
+    EXPECT_EQ(fake.sound.names().back(), "tief");
+    klick(b.widgetOf(d->MusikAus));
+    EXPECT_EQ(fake.settings.get("Almarek", "Optionen", "Schaltertöne"), "0");
+    EXPECT_EQ(qobject_cast<QLabel*>(b.widgetOf(d->Musikpfad))->text(), QString("Musik ausgeschaltet"));
+    QTest::keyClick(fenster(*d), Qt::Key_Escape);
+    ASSERT_TRUE(gui_test::waitFor([&] { return host->binderOf(*d) == nullptr; }));
 }
 
 }  // namespace

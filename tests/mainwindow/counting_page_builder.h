@@ -10,6 +10,8 @@ class CountingPageBuilder final : public zudevav::PageBuilder {
                                        zudevav::KalenderUmgebung&) override {
         ++calendarsBuilt;
         lastEntriesFile = eingaben.termindatei;
+        lastPage = eingaben.ersatzseite;
+        lastNotice = eingaben.hinweis;
         return {};
     }
     void help(const std::filesystem::path&, const std::filesystem::path&, const common::Clock&) override {
@@ -18,6 +20,8 @@ class CountingPageBuilder final : public zudevav::PageBuilder {
 
     int calendarsBuilt = 0;
     std::filesystem::path lastEntriesFile;  // the file the last calendar was built from (empty: zindor.txt)
+    std::string lastPage;    // the page in place of kalender.htm the last build wrote ("" for kalender.htm)
+    std::string lastNotice;  // and its notice
     int helpPagesWritten = 0;
 };
 

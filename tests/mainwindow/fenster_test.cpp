@@ -7,6 +7,7 @@
 #include "platform/fake/fake_services.h"
 #include "tests/mainwindow/counting_page_builder.h"
 #include "tests/support/temp_dir.h"
+#include "zudevav/mainwindow/kalender_ersatz.h"
 #include "zudevav/mainwindow/zudevav.h"
 
 namespace {
@@ -86,6 +87,51 @@ TEST_F(Fenster, TheGuardLetsOwnPagesThroughAndRefusesOthersWhileLocked) {
     w.brwWebZudevav.Navigate("http://www.example.org/");
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), "http://www.example.org/");
     EXPECT_EQ(w.cboAddress.backColor, ui::kWhite);
+}
+
+// A year page too large for the viewer is not handed to it: the month of the entry bar's date is
+// written in its place and shown at the same anchor. A page of the size limit is still shown.
+TEST_F(Fenster, AYearPageTooLargeToShowGivesWayToTheMonthPage) {
+    const auto kalender = fake.dataFolder() / "kalender.htm";
+    testing_support::writeBytes(kalender, std::string(zudevav::kGroessteKalenderseite, 'x'));
+    w.brwWebZudevav.Navigate(seite("kalender.htm#120"));
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("kalender.htm#120"));
+    EXPECT_EQ(seiten.lastPage, "");
+
+    testing_support::writeBytes(kalender, std::string(zudevav::kGroessteKalenderseite + (1 << 20), 'x'));
+    const int gebaut = seiten.calendarsBuilt;
+    w.Text1.setText("2025-06-20");
+    w.brwWebZudevav.Navigate(seite("kalender.htm#168"));
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("kalendermonat.htm#168"));
+    EXPECT_EQ(seiten.calendarsBuilt, gebaut + 1);
+    EXPECT_EQ(seiten.lastPage, "kalendermonat.htm");
+    EXPECT_EQ(seiten.lastNotice,
+              "Der Jahreskalender ist mit 5 MB zu groß, um ihn zügig anzuzeigen (viele Wochen-Timer stehen an jedem "
+              "passenden Tag). Gezeigt wird Juni 2025; die Pfeile blättern weiter. Monatsseiten auf Dauer: Kalender » "
+              "Monat.");
+    // The same file under another spelling of its address.
+    w.brwWebZudevav.Navigate("file://" + (fake.dataFolder() / "." / "kalender.htm").string());
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("kalendermonat.htm"));
+}
+
+// When the viewer's renderer dies on the year page, the month page takes its place; on any other
+// page the status line says what happened.
+TEST_F(Fenster, WhenTheRendererDiesTheCalendarIsNotLeftBlank) {
+    w.Text1.setText("2025-05-02");
+    w.brwWebZudevav.Navigate(seite("kalender.htm#119"));
+    w.brwWebZudevav.engineRendererGone();
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("kalendermonat.htm#119"));
+    EXPECT_EQ(seiten.lastNotice.rfind("Die Anzeige des Jahreskalenders ist abgebrochen (zu wenig Speicher?). "
+                                      "Gezeigt wird Mai 2025",
+                                      0),
+              0U);
+
+    w.brwWebZudevav.Navigate(seite("hilfe.htm"));
+    const int gebaut = seiten.calendarsBuilt;
+    w.brwWebZudevav.engineRendererGone();
+    EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("hilfe.htm"));
+    EXPECT_EQ(seiten.calendarsBuilt, gebaut);
+    EXPECT_EQ(w.Pfad.caption, "Die Anzeige der Seite ist abgebrochen (zu wenig Speicher?). Neu laden mit F4.");
 }
 
 TEST_F(Fenster, TheStartPageAddressGoesOnThroughTheLockAndTheUpdateStops) {

@@ -290,19 +290,4 @@ TEST(Tagessatz, TheButtonShowsTheSentenceAsText) {
               std::string::npos);
 }
 
-TEST(Seitenmenu, ALabelWhoseFunctionIsToComeSaysSoAndStaysWhite) {
-    Fenster f("2025-05-02T09:05", kFeiertage2025);
-    f.taste(ui::key::F8);
-    for (const int i : {0, 9}) {
-        ui::Label& label = *f.w->menuLabels()[static_cast<std::size_t>(i)];
-        label.click();
-        EXPECT_EQ(label.foreColor, zudevav::kMenuWeiss) << label.caption.get();
-        EXPECT_EQ(f.w->Pfad.caption,
-                  label.caption.get() + " (" + label.toolTipText.get() + "): folgt in einer späteren Version.");
-        EXPECT_TRUE(f.w->Heute.visible);
-        EXPECT_TRUE(f.w->Pfad.visible);
-        EXPECT_FALSE(f.w->brwWebZudevav.visible);
-    }
-}
-
 }  // namespace

@@ -83,7 +83,8 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
                                    common::SettingsStore& settings, KalenderUmgebung& umgebung) {
     KalenderErgebnis ergebnis;
     const fs::path& ordner = eingaben.datenordner;
-    ergebnis.seite = ordner / "kalender.htm";
+    const bool ersatz = !eingaben.ersatzseite.empty();
+    ergebnis.seite = ordner / (ersatz ? eingaben.ersatzseite : std::string("kalender.htm"));
     if (umgebung.abgebrochen != nullptr) {
         *umgebung.abgebrochen = false;
     }
@@ -104,8 +105,11 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
 
     // 2. The per-day table of the selected year.
     static const std::vector<common::AppointmentRecord> kKeine;
-    const Tagestabelle tabelle =
+    Tagestabelle tabelle =
         TagestabelleFuellen(eingaben.mitTerminen ? rows : kKeine, common::yearOf(eingaben.auswahl), eingaben.heute);
+    if (ersatz) {
+        TageKuerzen(tabelle, kTeileJeTagImErsatz);
+    }
     ergebnis.zeitraumOffen = tabelle.zeitraumOffen;
     if (tabelle.zeitraumOffen) {
         Titel(umgebung, kZeitraumOffen);
@@ -138,7 +142,7 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
     // names: a program ended before the end of this run then leaves no record that claims the old
     // page is the new one, and the next start rebuilds it.
     const std::string gebaut = common::formatYmd(eingaben.auswahl);
-    if (settings.get(kAnwendung, kOptionen, kGeaendert, "0") != gebaut) {
+    if (!ersatz && settings.get(kAnwendung, kOptionen, kGeaendert, "0") != gebaut) {
         (void)settings.save(kAnwendung, kOptionen, kGeaendert, "0");  // a failure is reported at the end
     }
 
@@ -146,9 +150,13 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
     if (fs::is_directory(ordner, ec)) {
         // 5. to 10. The page, assembled in its encoding Windows-1252.
         std::string seite = common::cp1252::encode(Kopf(w, farben, hintergrundAttribut));
+        if (!eingaben.hinweis.empty()) {
+            seite += common::cp1252::encode("<p><font color=red><b>" + HtmlMaskieren(eingaben.hinweis) +
+                                            "</b></font></p>\r\n");
+        }
         seite.reserve(256 * 1024);
         Titel(umgebung, kKalenderTitel);
-        const bool monatsweise = settings.get(kAnwendung, kOptionen, kKalenderJahr1Monat2, "1") != "1";
+        const bool monatsweise = ersatz || settings.get(kAnwendung, kOptionen, kKalenderJahr1Monat2, "1") != "1";
         const int monat = common::monthOf(eingaben.auswahl);
         Kalenderzeilen zeilen(w, tabelle, umgebung.geburtstagsklang);
         for (std::size_t r = 1; r <= tabelle.zeilen.size(); ++r) {
@@ -182,6 +190,9 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
     }
 
     // 11. The date of this build, for the start-up test.
+    if (ersatz) {
+        return ergebnis;
+    }
     if (auto s = settings.save(kAnwendung, kOptionen, kGeaendert, gebaut); !s) {
         ergebnis.status = common::Status::failure(std::string(kGeaendertNichtGespeichert) + s.error());
     }

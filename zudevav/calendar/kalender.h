@@ -31,7 +31,15 @@ struct KalenderEingaben {
     // The file the entries come from; empty: the data folder's zindor.txt (undo shows the undo copy).
     std::filesystem::path termindatei;
     std::string version = common::kVersion;  // "major.minor.revision" of the footer
+    // A page in place of kalender.htm (a file name in the data folder): the month of auswahl only,
+    // with the notice above it. Shown when the year page is too large to show; kalender.htm and
+    // the record of its last build (Geändert) stay as they are.
+    // Its days show at most kTeileJeTagImErsatz entries each, then how many more there are.
+    std::string ersatzseite;
+    std::string hinweis;
 };
+
+inline constexpr std::size_t kTeileJeTagImErsatz = 40;
 
 // What the window provides while the page is written; every member may be left empty.
 struct KalenderUmgebung {

@@ -160,4 +160,18 @@ Tagestabelle TagestabelleFuellen(const std::vector<common::AppointmentRecord>& r
     return t;
 }
 
+void TageKuerzen(Tagestabelle& tabelle, std::size_t hoechstens) {
+    for (Tageszeile& zeile : tabelle.zeilen) {
+        if (zeile.teile.size() <= hoechstens) {
+            continue;
+        }
+        const std::size_t weitere = zeile.teile.size() - hoechstens;
+        zeile.teile.resize(hoechstens);
+        Tagesteil mehr;
+        mehr.notiz = "… und " + std::to_string(weitere) + " weitere Einträge";
+        zeile.teile.push_back(static_cast<std::uint32_t>(tabelle.teile.size()));
+        tabelle.teile.push_back(std::move(mehr));
+    }
+}
+
 }  // namespace zudevav

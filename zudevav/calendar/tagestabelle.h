@@ -59,4 +59,9 @@ struct Tagestabelle {
 Tagestabelle TagestabelleFuellen(const std::vector<common::AppointmentRecord>& rows, int year,
                                  const common::Date& today);
 
+// Keeps at most the first hoechstens pieces of every day; a day with more gets, in place of the
+// rest, the piece "… und N weitere Einträge". The page shown in place of a year page too large
+// to show stays small so even with thousands of weekly timers on every day.
+void TageKuerzen(Tagestabelle& tabelle, std::size_t hoechstens);
+
 }  // namespace zudevav

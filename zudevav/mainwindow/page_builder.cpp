@@ -10,7 +10,7 @@ namespace zudevav {
 KalenderErgebnis FilePageBuilder::calendar(const KalenderEingaben& eingaben, common::SettingsStore& settings,
                                            KalenderUmgebung& umgebung) {
     KalenderErgebnis ergebnis = KalenderAusDateiErstellen(eingaben, settings, umgebung);
-    if (ergebnis.geschrieben) {
+    if (ergebnis.geschrieben && eingaben.ersatzseite.empty()) {
         KalenderFussseitenSchreiben(eingaben);
     }
     return ergebnis;

@@ -27,6 +27,8 @@
 #include "zudevav/mainwindow/uhr.h"
 #include "zudevav/recurrence/fenster/form2_timerplus.h"
 #include "zudevav/search/editor_suche.h"
+#include "zudevav/settings/dialog_musik.h"
+#include "zudevav/settings/dialog_uhr.h"
 
 namespace zudevav {
 
@@ -371,6 +373,14 @@ class Zudevav : public ui::Form {
     // Redraws the analog clock for the time.
     void AnalogeUhr(const common::Time& t);
     void brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel);
+    // The viewer's renderer ended (it ran out of memory on a huge page): the year page gives way
+    // to the month page; any other page says so in Pfad.
+    void brwWebZudevav_RendererGone();
+    // Whether the address is the year page and too large to show: then the month page is shown
+    // in its place (the navigation to the year page is to be cancelled).
+    bool kalenderErsetzen(const std::string& url);
+    // Writes the month of the entry bar's date with the notice above it and shows it.
+    void KalenderErsatzZeigen(const std::string& anker, const std::string& hinweis);
     void Image8_Click();
     void PlayClip(int number);
     // Builds kalender.htm for the date in Text1 (through the window's PageBuilder) from the
@@ -441,8 +451,6 @@ class Zudevav : public ui::Form {
     void Image7_Click();
     // The import ("Importieren"): the question, the file in use in the editor, the file dialog.
     void MImportieren_Click();
-    // A side-menu label whose function is still to come: says so instead of opening anything.
-    void FunktionFolgt(int index);
 
     // ---- holiday insertion ("Feiertage", zudevav_feiertage.cpp)
     // The holiday mode: the text editor shown while "Feiertage" is open.
@@ -558,6 +566,15 @@ class Zudevav : public ui::Form {
     void TimerplusOeffnen();
     // The window while it exists (open or closed since), nullptr before the first opening.
     recurrence::Form2_Timerplus* timerplusFenster() { return timerplus_.get(); }
+
+    // ---- music window and clock dialog ("Musik", "Uhr", zudevav_musik_uhr.cpp)
+    void MusikOeffnen();
+    void MusikSchliessen();
+    void UhrOeffnen();
+    void UhrSchliessen();
+    // The dialogs once made (loaded or not), nullptr before.
+    DialogMusik* musikDialog() { return musik_.get(); }
+    DialogUhr* uhrDialog() { return uhrDialog_.get(); }
 
   private:
     // Lists, entry bar and arrows: wiring and shared steps.
@@ -695,6 +712,8 @@ class Zudevav : public ui::Form {
 
     std::unique_ptr<DialogFarbe> farbe_;
     std::unique_ptr<recurrence::Form2_Timerplus> timerplus_;
+    std::unique_ptr<DialogMusik> musik_;
+    std::unique_ptr<DialogUhr> uhrDialog_;
 };
 
 }  // namespace zudevav

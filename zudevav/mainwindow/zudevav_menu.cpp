@@ -140,9 +140,11 @@ void Zudevav::MenuLabel_Click(int index) {
 }
 
 void Zudevav::openMenuFunction(int index) {
-    // Each function gets its case here as its part is built; until then the click says that the
-    // function is still to come.
+    // Importieren (3) is opened by its own way before this.
     switch (index) {
+        case 0:
+            MusikOeffnen();
+            break;
         case 1:
             InternetOeffnen();
             break;
@@ -164,8 +166,10 @@ void Zudevav::openMenuFunction(int index) {
         case 8:
             SymbolFrage();
             break;
+        case 9:
+            UhrOeffnen();
+            break;
         default:
-            FunktionFolgt(index);
             break;
     }
 }
@@ -173,11 +177,17 @@ void Zudevav::openMenuFunction(int index) {
 void Zudevav::closeMenuFunction(int index) {
     // What a function opened and closes again; nothing for the functions not built yet.
     switch (index) {
+        case 0:
+            MusikSchliessen();
+            break;
         case 2:
             KalenderFarbenSchliessen();
             break;
         case 5:
             AussortierenSchliessen();
+            break;
+        case 9:
+            UhrSchliessen();
             break;
         default:
             break;
@@ -507,6 +517,7 @@ void Zudevav::Verbinden() {
     brwWebZudevav.onBeforeNavigate2 = [this](const std::string& url, bool& cancel) {
         brwWebZudevav_BeforeNavigate2(url, cancel);
     };
+    brwWebZudevav.onRendererGone = [this] { brwWebZudevav_RendererGone(); };
     brwWebZudevav.onDownloadComplete = [this] { caption = brwWebZudevav.LocationName(); };
 
     const auto labels = menuLabels();

@@ -94,6 +94,8 @@ void Zudevav::brwWebZudevav_BeforeNavigate2(const std::string& url, bool& cancel
     // 3. A page of the program: a file inside the data folder ending in ".htm" or ".html".
     if (istEigeneSeite(url, Folder_Zindor())) {
         cboAddress.backColor = ui::kWhite;
+        // A year page too large to show gives way to the month page.
+        cancel = kalenderErsetzen(url);
         return;
     }
     // 4. Any other address: only with the internet lock open.

@@ -53,10 +53,23 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
         w_->setPage(page_);
         setWidget(w_, false);
         viewer_.setEngine(this);
-        QObject::connect(page_, &QWebEnginePage::loadStarted, this, [this] { viewer_.engineBusy(true); });
+        QObject::connect(page_, &QWebEnginePage::loadStarted, this, [this] {
+            rendererGone_ = false;
+            viewer_.engineBusy(true);
+        });
+        // A renderer that died (a page too large for memory) leaves the view blank: the window
+        // is told, and the failed load that follows is no completed page.
+        QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+                         [this](QWebEnginePage::RenderProcessTerminationStatus, int) {
+                             rendererGone_ = true;
+                             run([&] { viewer_.engineRendererGone(); });
+                         });
         QObject::connect(page_, &QWebEnginePage::loadProgress, this,
                          [this](int progress) { run([&] { viewer_.engineProgress(progress, 100); }); });
         QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
+            if (rendererGone_) {
+                return;
+            }
             QUrl finished = page_->url();
             if (!pendingAnchor_.isEmpty()) {
                 // A jump asked for while the page was loading: within the page now, so the
@@ -110,7 +123,11 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
         }
         bool allowed = true;
         const std::string target = url.toString().toStdString();
+        // The window may answer with a navigation of its own (a page in place of this one); the
+        // engine takes it after this question.
+        asking_ = true;
         run([&] { allowed = viewer_.engineBeforeNavigate(target); });
+        asking_ = false;
         if (allowed && isMainFrame) {
             settingsFor(url);
         }
@@ -119,6 +136,10 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
 
     // ui::ViewerEngine
     void navigate(const std::string& url) override {
+        if (asking_) {
+            QTimer::singleShot(0, this, [this, url] { navigate(url); });
+            return;
+        }
         const QUrl target(qs(url));
         const QUrl current = page_->url();
         if (target.hasFragment() && withoutFragment(target) == withoutFragment(current) && !fileChangedSinceLoad()) {
@@ -294,6 +315,8 @@ class ViewerAdapter final : public Adapter, public ui::ViewerEngine {
     QUrl queuedMessageUrl_;
     QString queuedMessageHtml_;
     int messagesLoading_ = 0;  // message pages handed to the engine and not yet asked for
+    bool asking_ = false;      // the window is being asked whether a navigation may go on
+    bool rendererGone_ = false;
 };
 
 bool ModelPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {

@@ -4,6 +4,7 @@
 
 #include "common/version.h"
 #include "zudevav/calendar/einstellungen.h"
+#include "zudevav/mainwindow/kalender_ersatz.h"
 
 // The resource initialiser must be called from outside any namespace.
 static void bilderInitialisieren() {
@@ -35,8 +36,10 @@ ZudevavProgramm::ZudevavProgramm(platform::Services& sys, BildWerkzeug* werkzeug
         if (vorher) {
             vorher();
         }
+        // The year page, or the month page shown in its place.
+        const std::string seite = gezeigteSeite();
         if (!kalenderGemeldet_ && fenster_.Laufzeitprogramm != common::DateTime{} &&
-            fenster_.brwWebZudevav.LocationURL().find("kalender.htm") != std::string::npos) {
+            (seite == "kalender.htm" || seite == kKalenderErsatzseite)) {
             kalenderGemeldet_ = true;
             if (kalenderGezeigt) {
                 kalenderGezeigt(seitStart_.elapsed());
@@ -46,6 +49,12 @@ ZudevavProgramm::ZudevavProgramm(platform::Services& sys, BildWerkzeug* werkzeug
 }
 
 ZudevavProgramm::~ZudevavProgramm() = default;
+
+std::string ZudevavProgramm::gezeigteSeite() const {
+    const std::string& url = fenster_.brwWebZudevav.LocationURL();
+    const std::string ohneAnker = url.substr(0, url.find('#'));
+    return ohneAnker.substr(ohneAnker.rfind('/') + 1);
+}
 
 void ZudevavProgramm::start() {
     splash_.Show();

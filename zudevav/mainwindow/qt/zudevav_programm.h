@@ -30,8 +30,11 @@ class ZudevavProgramm {
 
     // Runs when the last window has been unloaded (the program ends).
     std::function<void()> beendet;
+    // The file name of the page the viewer shows ("kalender.htm", "kalendermonat.htm" ...).
+    std::string gezeigteSeite() const;
     // Runs once the calendar page has loaded in the viewer after the start-up, with the
-    // milliseconds since the program object was made.
+    // milliseconds since the program object was made. The page shown is kalender.htm or the month
+    // page in place of a year page too large to show (gezeigteSeite names it).
     std::function<void(qint64)> kalenderGezeigt;
 
   private:
