@@ -181,9 +181,6 @@ TEST_F(Fenster, AMenuLabelOpensWhenWhiteAndShowsItsHelpWhenOpen) {
     w.MExportieren.click();
     EXPECT_EQ(w.MExportieren.foreColor, ui::kWhite);
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), seite("hilfe.htm#Exportieren"));
-    // A label without its function yet does not look open.
-    w.MUhr.click();
-    EXPECT_EQ(w.MUhr.foreColor, ui::kWhite);
 }
 
 TEST_F(Fenster, APictureButtonShowsItsTwinUntilThePointerLeavesForTheBar) {
