@@ -16,21 +16,36 @@
 
 namespace {
 
-TEST(ProgrammeSmoke, ZudevavShowsTheCalendarAtItsAnchor) {
-    gui_test::ensureApplication();
-    ui::qt::enableWebViewer();
-    zudevav::bilderRegistrieren();
+// The calendar program as its main function makes it, started on the sample appointment file; it
+// remembers the page its start-up report named.
+struct GestartetesZudevav {
+    GestartetesZudevav() {
+        std::filesystem::create_directories(fake.dataFolder());
+        std::filesystem::copy_file(testing_support::dataFile("mainwindow/zindor.txt"),
+                                   common::appointmentFile(fake.dataFolder()));
+        programm.kalenderGezeigt = [this](qint64) { gezeigt = programm.gezeigteSeite(); };
+        programm.start();
+    }
+
+    bool anwendung = [] {
+        gui_test::ensureApplication();
+        ui::qt::enableWebViewer();
+        zudevav::bilderRegistrieren();
+        return true;
+    }();
     testing_support::TempDir tmp;
-    platform::fake::FakeServices fake(tmp.path(), "2025-05-02T09:05:07");
-    std::filesystem::create_directories(fake.dataFolder());
-    std::filesystem::copy_file(testing_support::dataFile("mainwindow/zindor.txt"),
-                               common::appointmentFile(fake.dataFolder()));
+    platform::fake::FakeServices fake{tmp.path(), "2025-05-02T09:05:07"};
     zudevav::QtBildWerkzeug werkzeug;
-    zudevav::ZudevavProgramm programm(fake.services, &werkzeug);
-    bool shown = false;
-    programm.kalenderGezeigt = [&](qint64) { shown = programm.gezeigteSeite() == "kalender.htm"; };
-    programm.start();
-    ASSERT_TRUE(gui_test::waitFor([&] { return shown; }));
+    zudevav::ZudevavProgramm programm{fake.services, &werkzeug};
+    std::string gezeigt;  // the page of the start-up report ("" before it)
+};
+
+TEST(ProgrammeSmoke, ZudevavShowsTheCalendarAtItsAnchor) {
+    GestartetesZudevav z;
+    auto& fake = z.fake;
+    auto& programm = z.programm;
+    ASSERT_TRUE(gui_test::waitFor([&] { return !z.gezeigt.empty(); }));
+    ASSERT_EQ(z.gezeigt, "kalender.htm");
     ASSERT_NE(programm.fensterBinder(), nullptr);
     QWidget* window = programm.fensterBinder()->window();
     EXPECT_TRUE(window->isVisible());
@@ -53,20 +68,10 @@ TEST(ProgrammeSmoke, ZudevavShowsTheCalendarAtItsAnchor) {
 // The viewer's renderer killed while the year page is shown (as the system does when a huge page
 // takes its memory): the month page is shown instead of a blank view.
 TEST(ProgrammeSmoke, AKilledRendererGivesWayToTheMonthPage) {
-    gui_test::ensureApplication();
-    ui::qt::enableWebViewer();
-    zudevav::bilderRegistrieren();
-    testing_support::TempDir tmp;
-    platform::fake::FakeServices fake(tmp.path(), "2025-05-02T09:05:07");
-    std::filesystem::create_directories(fake.dataFolder());
-    std::filesystem::copy_file(testing_support::dataFile("mainwindow/zindor.txt"),
-                               common::appointmentFile(fake.dataFolder()));
-    zudevav::QtBildWerkzeug werkzeug;
-    zudevav::ZudevavProgramm programm(fake.services, &werkzeug);
-    bool shown = false;
-    programm.kalenderGezeigt = [&](qint64) { shown = true; };
-    programm.start();
-    ASSERT_TRUE(gui_test::waitFor([&] { return shown; }));
+    GestartetesZudevav z;
+    auto& fake = z.fake;
+    auto& programm = z.programm;
+    ASSERT_TRUE(gui_test::waitFor([&] { return !z.gezeigt.empty(); }));
     auto* view = qobject_cast<QWebEngineView*>(programm.fensterBinder()->widgetOf(programm.fenster().brwWebZudevav));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(gui_test::waitFor([&] { return view->page()->renderProcessPid() > 0; }));
