@@ -8,7 +8,6 @@
 #include "zudevav/calendar/feiertage_seite.h"
 #include "zudevav/calendar/kalenderreihe.h"
 #include "zudevav/mainwindow/eigene_seite.h"
-#include "zudevav/mainwindow/scoped_flag.h"
 #include "zudevav/mainwindow/zudevav.h"
 #include "zudevav/web/linkseite.h"
 
