@@ -9,6 +9,11 @@ namespace common {
 std::string htmlEscape(std::string_view utf8, bool quotes) {
     std::string out;
     out.reserve(utf8.size());
+    htmlEscapeAppend(utf8, out, quotes);
+    return out;
+}
+
+void htmlEscapeAppend(std::string_view utf8, std::string& out, bool quotes) {
     for (const char c : utf8) {
         switch (c) {
             case '&':
@@ -27,7 +32,6 @@ std::string htmlEscape(std::string_view utf8, bool quotes) {
                 out.push_back(c);
         }
     }
-    return out;
 }
 
 std::string encodePageCp1252(std::string_view utf8) {

@@ -14,6 +14,8 @@ namespace common {
 // "&amp;", "&lt;", "&gt;" and "&quot;" (the quote only when quotes is true: text between tags
 // may keep it).
 std::string htmlEscape(std::string_view utf8, bool quotes = true);
+// The same appended to out (a caller escaping many texts reuses one buffer).
+void htmlEscapeAppend(std::string_view utf8, std::string& out, bool quotes = true);
 
 // Windows-1252 bytes of a page's text; characters without a byte become "&#NNNN;" (a malformed
 // UTF-8 byte becomes "&#65533;").

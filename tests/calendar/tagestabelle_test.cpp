@@ -38,6 +38,16 @@ TEST(TagestabelleFuellen, EntriesOfTheYearInListOrderARepeatMovesToTheEnd) {
     EXPECT_EQ(t.tagestext(121), "");
 }
 
+TEST(TagestabelleFuellen, PiecesWithTheSameTextAreOnePiece) {
+    // A time field that is no time keeps its text: "a b" + "c" reads as "a" + "b c".
+    const std::vector<AppointmentRecord> rows{Termin("2024-05-02", "a b", "c"), Termin("2024-05-02", "a", "b c"),
+                                              Termin("2024-05-03", "a", "b c")};
+    const auto t = TagestabelleFuellen(rows, 2024, makeDate(2024, 1, 1));
+    EXPECT_EQ(t.tagestext(122), "  a b c&&");
+    EXPECT_EQ(t.zeilen[123].teile, std::vector<std::uint32_t>{1});  // the same piece
+    EXPECT_EQ(t.teile.size(), 2u);                                  // the blank and the piece
+}
+
 TEST(TagestabelleFuellen, TimersFromTodaysDayNumberOnMatchingWeekdays) {
     const std::vector<AppointmentRecord> rows{Termin("FrSa", "14:00", "Markt"), Termin("Freitag", "14:00", "Markt")};
     // Today 2025-01-10 is day 10: in 2024 the timers start on day 10 too (Wednesday 10 January).
@@ -64,6 +74,8 @@ TEST(TagestabelleFuellen, PeriodDepthCountsBracesAndTheYearBefore) {
          true},
         // More ends than starts never go below zero.
         {{Termin("2023-03-01", "", "}alt"), Termin("2024-01-02", "", "{neu}")}, {0, 1, 0, 0, 0, 0}, false},
+        // A brace in a time field that is no time counts as well.
+        {{Termin("2024-01-03", "{", "Beginn"), Termin("2024-01-05", "}", "Ende")}, {0, 0, 1, 1, 1, 0}, false},
     };
     for (std::size_t i = 0; i < faelle.size(); ++i) {
         const auto t = TagestabelleFuellen(faelle[i].rows, 2024, makeDate(2024, 1, 1));

@@ -55,29 +55,36 @@ const Kalenderzeilen::Gerendert& Kalenderzeilen::gerendert(std::uint32_t id) {
     fertig_[id] = true;
     const Tagesteil& teil = tabelle_.teile[id];
     if (teil.rest) {
-        g.ohneUmbruch = " ";
         g.mitUmbruch = " ";
+        g.ohneLaenge = 1;
         return g;
     }
-    std::string notiz = teil.notiz;
-    AlleErsetzen(notiz, kPilcrow, "<br>");
-    std::string text = " ";
+    text_.assign(" ");
     if (teil.timer) {
-        text += kGlocke;
+        text_ += kGlocke;
     }
     if (teil.zeit != "00:00") {
-        text += teil.zeit;
+        text_ += teil.zeit;
     }
-    text += " ";
-    text += notiz;
-    g.raute = text.find('#') != std::string::npos;
-    g.rauteKlammer = text.find("#(") != std::string::npos;
-    g.prozent = text.find('%') != std::string::npos;
-    g.muell = EnthaeltMuell(text);
-    g.stern = text.find('*') != std::string::npos;
-    g.zu = text.find('}') != std::string::npos;
-    g.ohneUmbruch = common::cp1252::encode(text);
-    g.mitUmbruch = g.ohneUmbruch + "<br>";
+    text_ += " ";
+    // The note with each pilcrow as a line break.
+    std::string_view notiz = teil.notiz;
+    for (std::size_t p = notiz.find(kPilcrow); p != std::string_view::npos; p = notiz.find(kPilcrow)) {
+        text_ += notiz.substr(0, p);
+        text_ += "<br>";
+        notiz.remove_prefix(p + kPilcrow.size());
+    }
+    text_ += notiz;
+    g.raute = text_.find('#') != std::string::npos;
+    g.rauteKlammer = text_.find("#(") != std::string::npos;
+    g.prozent = text_.find('%') != std::string::npos;
+    g.muell = EnthaeltMuell(text_);
+    g.stern = text_.find('*') != std::string::npos;
+    g.zu = text_.find('}') != std::string::npos;
+    g.mitUmbruch.reserve(text_.size() + 4);
+    common::cp1252::encodeAppend(text_, g.mitUmbruch);
+    g.ohneLaenge = g.mitUmbruch.size();
+    g.mitUmbruch += "<br>";
     return g;
 }
 
@@ -87,7 +94,7 @@ void Kalenderzeilen::tagestextAnhaengen(const Tageszeile& zeile, std::string_vie
     const std::size_t n = zeile.teile.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Gerendert& g = gerendert(zeile.teile[i]);
-        out += (i + 1 == n) ? g.ohneUmbruch : g.mitUmbruch;
+        out += (i + 1 == n) ? g.ohneUmbruch() : std::string_view(g.mitUmbruch);
     }
     out += marke;
     if (n == 0 && marke.empty()) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/date_types.h"
@@ -46,8 +47,9 @@ class Kalenderzeilen {
 
   private:
     struct Gerendert {
-        std::string mitUmbruch;     // the piece followed by "<br>" (Windows-1252)
-        std::string ohneUmbruch;    // the piece as the last one of its day
+        std::string mitUmbruch;      // the piece followed by "<br>" (Windows-1252)
+        std::size_t ohneLaenge = 0;  // its length without: the piece as the last one of its day
+        std::string_view ohneUmbruch() const { return std::string_view(mitUmbruch).substr(0, ohneLaenge); }
         bool raute = false;         // "#"
         bool rauteKlammer = false;  // "#("
         bool prozent = false;
@@ -66,6 +68,7 @@ class Kalenderzeilen {
     std::string dateiFehlt_;
     std::string hinweis1583_;
     std::vector<Gerendert> cache_;
+    std::string text_;  // the piece being rendered
     std::vector<bool> fertig_;
     int muellWoche_ = -1;
     int muellZaehler_ = 0;

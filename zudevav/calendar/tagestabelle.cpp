@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstdio>
-#include <unordered_map>
+#include <functional>
 
 #include "common/case_fold.h"
 #include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
+#include "common/html_page.h"
 #include "zudevav/calendar/html_text.h"
 
 namespace zudevav {
@@ -29,28 +30,84 @@ std::string Tagestabelle::tagestext(std::size_t index) const {
 
 namespace {
 
-// Interns pieces so each distinct piece is stored and later rendered once.
+// Whether the piece's text (as Tagesteil::text makes it) is text.
+bool TextGleich(const Tagesteil& teil, std::string_view text) {
+    const std::string_view vorne = teil.timer ? " &&Timer" : " ";
+    if (text.size() != vorne.size() + teil.zeit.size() + 1 + teil.notiz.size() + 2 || !text.starts_with(vorne)) {
+        return false;
+    }
+    text.remove_prefix(vorne.size());
+    if (!text.starts_with(teil.zeit)) {
+        return false;
+    }
+    text.remove_prefix(teil.zeit.size());
+    return text.front() == ' ' && text.substr(1, teil.notiz.size()) == teil.notiz && text.ends_with("&&");
+}
+
+// Interns pieces so each distinct piece is stored and later rendered once. Two pieces are the same
+// when their texts are; the text is made in a buffer used again, and the table of places holds
+// only piece numbers, so a piece costs one allocation (its note) however many rows there are.
 class Teilpool {
   public:
-    explicit Teilpool(std::vector<Tagesteil>& teile) : teile_(teile) {
+    Teilpool(std::vector<Tagesteil>& teile, std::size_t erwartet) : teile_(teile) {
         Tagesteil rest;
         rest.rest = true;
         teile_.push_back(rest);
+        streuwerte_.push_back(0);
+        std::size_t n = 1024;
+        while (n < erwartet * 2) {
+            n *= 2;
+        }
+        plaetze_.assign(n, 0);  // 0: free (piece 0, the rest, is never looked up)
     }
 
     std::uint32_t id(std::string_view zeit, std::string_view notiz, bool timer) {
-        Tagesteil teil{HtmlMaskieren(zeit), HtmlMaskieren(notiz), timer, false};
-        std::string key = teil.text();
-        const auto [it, neu] = index_.try_emplace(std::move(key), static_cast<std::uint32_t>(teile_.size()));
-        if (neu) {
-            teile_.push_back(std::move(teil));
+        text_.assign(timer ? " &&Timer" : " ");
+        const std::size_t zeitAb = text_.size();
+        common::htmlEscapeAppend(zeit, text_, false);
+        const std::size_t zeitLaenge = text_.size() - zeitAb;
+        text_ += ' ';
+        const std::size_t notizAb = text_.size();
+        common::htmlEscapeAppend(notiz, text_, false);
+        const std::size_t notizLaenge = text_.size() - notizAb;
+        text_ += "&&";
+        const std::size_t streuwert = std::hash<std::string_view>{}(text_);
+        const std::size_t maske = plaetze_.size() - 1;
+        std::size_t platz = streuwert & maske;
+        while (plaetze_[platz] != 0) {
+            const std::uint32_t vorhanden = plaetze_[platz];
+            if (streuwerte_[vorhanden] == streuwert && TextGleich(teile_[vorhanden], text_)) {
+                return vorhanden;
+            }
+            platz = (platz + 1) & maske;
         }
-        return it->second;
+        const auto neu = static_cast<std::uint32_t>(teile_.size());
+        teile_.push_back(Tagesteil{text_.substr(zeitAb, zeitLaenge), text_.substr(notizAb, notizLaenge), timer, false});
+        streuwerte_.push_back(streuwert);
+        plaetze_[platz] = neu;
+        if (teile_.size() * 2 > plaetze_.size()) {
+            wachsen();
+        }
+        return neu;
     }
 
   private:
+    void wachsen() {
+        plaetze_.assign(plaetze_.size() * 2, 0);
+        const std::size_t maske = plaetze_.size() - 1;
+        for (std::uint32_t i = 1; i < teile_.size(); ++i) {
+            std::size_t platz = streuwerte_[i] & maske;
+            while (plaetze_[platz] != 0) {
+                platz = (platz + 1) & maske;
+            }
+            plaetze_[platz] = i;
+        }
+    }
+
     std::vector<Tagesteil>& teile_;
-    std::unordered_map<std::string, std::uint32_t> index_;
+    std::vector<std::size_t> streuwerte_;  // of each piece's text
+    std::vector<std::uint32_t> plaetze_;   // open addressing, a power of two in size
+    std::string text_;
 };
 
 std::string ZweistelligeWoche(const common::Date& d) {
@@ -77,7 +134,11 @@ Tagestabelle TagestabelleFuellen(const std::vector<common::AppointmentRecord>& r
         wochentag[static_cast<std::size_t>(i)] = common::weekdayIndex(z.datum);
     }
 
-    Teilpool pool(t.teile);
+    Teilpool pool(t.teile, rows.size());
+    std::array<std::string, 7> wochentagKlein;  // "so" to "sa"
+    for (int w = 0; w < 7; ++w) {
+        wochentagKlein[static_cast<std::size_t>(w)] = common::toLower(common::weekdayShortName(w));
+    }
     int offen = 0;                            // P: periods opened before the year
     const int ab = common::dayOfYear(today);  // timers from today's day-of-year number on
     for (const auto& row : rows) {
@@ -88,7 +149,7 @@ Tagestabelle TagestabelleFuellen(const std::vector<common::AppointmentRecord>& r
             std::array<bool, 7> tag{};
             bool irgendeiner = false;
             for (int w = 0; w < 7; ++w) {
-                tag[w] = klein.find(common::toLower(common::weekdayShortName(w))) != std::string::npos;
+                tag[w] = klein.find(wochentagKlein[static_cast<std::size_t>(w)]) != std::string::npos;
                 irgendeiner = irgendeiner || tag[w];
             }
             if (!irgendeiner || ab > tage) {
@@ -140,8 +201,9 @@ Tagestabelle TagestabelleFuellen(const std::vector<common::AppointmentRecord>& r
     // Period depth: braces counted in the day text.
     std::vector<std::pair<int, int>> klammern(t.teile.size());
     for (std::size_t i = 1; i < t.teile.size(); ++i) {
-        const std::string text = t.teile[i].text();
-        klammern[i] = {static_cast<int>(Anzahl(text, '{')), static_cast<int>(Anzahl(text, '}'))};
+        const Tagesteil& teil = t.teile[i];  // the braces of its text are those of time and note
+        klammern[i] = {static_cast<int>(Anzahl(teil.zeit, '{') + Anzahl(teil.notiz, '{')),
+                       static_cast<int>(Anzahl(teil.zeit, '}') + Anzahl(teil.notiz, '}'))};
     }
     for (auto& z : t.zeilen) {
         int auf = 0;
