@@ -76,11 +76,10 @@ void BM_AnsichtAlle(benchmark::State& state) {
         f.w.AnsichtAlle();
         benchmark::DoNotOptimize(f.w.ListView1.rowCount());
     }
-    // Memory the list keeps: the rows' objects and their cell strings.
+    // Memory the list keeps: the rows' objects and their texts.
     std::size_t bytes = f.w.ListView1.rows().capacity() * sizeof(ui::ListItem);
     for (const ui::ListItem& row : f.w.ListView1.rows()) {
-        const std::size_t n = row.joined().size();
-        bytes += n < 16 ? 0 : ((n + 1 + 8 + 15) / 16) * 16;  // heap block of a long string
+        bytes += row.textMemoryBytes();
     }
     state.counters["bytes_je_dateibyte"] = static_cast<double>(bytes) / static_cast<double>(groesse);
     state.counters["zeilen"] = static_cast<double>(f.w.ListView1.rowCount());

@@ -9,40 +9,45 @@
 namespace ui {
 
 std::string_view ListItem::cell(std::size_t index) const {
+    const std::string_view joined = text_.view();
     std::size_t start = 0;
     for (std::size_t i = 0; i < index; ++i) {
-        const std::size_t tab = joined_.find('\t', start);
-        if (tab == std::string::npos) {
+        const std::size_t tab = joined.find('\t', start);
+        if (tab == std::string_view::npos) {
             return {};
         }
         start = tab + 1;
     }
-    const std::size_t end = joined_.find('\t', start);
-    return std::string_view(joined_).substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::size_t end = joined.find('\t', start);
+    return joined.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
 std::size_t ListItem::cellCount() const {
-    return static_cast<std::size_t>(std::count(joined_.begin(), joined_.end(), '\t')) + 1;
+    const std::string_view joined = text_.view();
+    return static_cast<std::size_t>(std::count(joined.begin(), joined.end(), '\t')) + 1;
 }
 
 void ListItem::setCell(std::size_t index, std::string_view text) {
     std::string clean(text);
     std::replace(clean.begin(), clean.end(), '\t', ' ');
+    std::string joined(text_.view());
     const std::size_t have = cellCount();
     if (index >= have) {
-        joined_.append(index - have + 1, '\t');
-        joined_ += clean;
+        joined.append(index - have + 1, '\t');
+        joined += clean;
+        text_ = RowText(joined);
         return;
     }
     std::size_t start = 0;
     for (std::size_t i = 0; i < index; ++i) {
-        start = joined_.find('\t', start) + 1;
+        start = joined.find('\t', start) + 1;
     }
-    std::size_t end = joined_.find('\t', start);
+    std::size_t end = joined.find('\t', start);
     if (end == std::string::npos) {
-        end = joined_.size();
+        end = joined.size();
     }
-    joined_.replace(start, end - start, clean);
+    joined.replace(start, end - start, clean);
+    text_ = RowText(joined);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "ui/control.h"
 #include "ui/font.h"
 #include "ui/label.h"
+#include "ui/row_text.h"
 
 namespace ui {
 
@@ -41,9 +42,19 @@ class ListItem {
     std::size_t cellCount() const;
     // All cells at once, joined by TAB, as the row keeps them: a list of a million rows is filled
     // by handing over one string a row, and read by one pass over it.
-    std::string_view joined() const { return joined_; }
-    void setJoined(std::string cells) { joined_ = std::move(cells); }
+    std::string_view joined() const { return text_.view(); }
+    void setJoined(std::string_view cells) { text_ = RowText(cells); }
+    // The same kept in the shared block being filled (a list filled at once needs no allocation a
+    // row).
+    void setJoined(std::string_view cells, RowTextBlocks& blocks) { text_ = RowText(cells, blocks); }
+    // The bytes the row's text takes in memory.
+    std::size_t textMemoryBytes() const { return text_.memoryBytes(); }
 
+  private:
+    // First, so the fields below fill the rest of its last eight bytes: a row takes 24 bytes.
+    [[no_unique_address]] RowText text_;
+
+  public:
     int icon = 0;  // 1-based index into the list's small icons, 0 = none
     Color foreColor = kWindowText;
     bool bold = false;
@@ -51,9 +62,6 @@ class ListItem {
     bool checked = false;
     // A row that only says the list is empty ("keine Einträge"); windows skip it where rows count.
     bool placeholder = false;
-
-  private:
-    std::string joined_;  // cells separated by TAB
 };
 
 enum class SortOrder { Ascending = 0, Descending = 1 };

@@ -25,11 +25,36 @@ RowCells rowCells(const ui::ListItem& row) {
                     cells[common::AppointmentRecord::kWeekday], cells[common::AppointmentRecord::kNote]};
 }
 
+namespace {
+
+// Lists from this size are worked on in two halves at once.
+constexpr std::size_t kZweiHaelftenAb = 200'000;
+
+// Rows from..to of items take the texts of the records (each record's text goes as soon as its row
+// holds the copy), in the filler's shared blocks.
+void rowsOfRecords(std::vector<common::AppointmentRecord>& records, std::vector<ui::ListItem>& items, std::size_t from,
+                   std::size_t to, ui::Color textColor) {
+    ui::RowTextBlocks blocks;
+    for (std::size_t i = from; i < to; ++i) {
+        const std::string text = records[i].takeJoined();
+        items[i].setJoined(text, blocks);
+        items[i].foreColor = textColor;
+    }
+}
+
+}  // namespace
+
 std::vector<ui::ListItem> listItemsOf(std::vector<common::AppointmentRecord>&& records, ui::Color textColor) {
     std::vector<ui::ListItem> items(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        items[i].setJoined(records[i].takeJoined());
-        items[i].foreColor = textColor;
+    if (records.size() < kZweiHaelftenAb) {
+        rowsOfRecords(records, items, 0, records.size(), textColor);
+    } else {
+        // A long list in two halves at once.
+        const std::size_t half = records.size() / 2;
+        auto second =
+            std::async(std::launch::async, [&] { rowsOfRecords(records, items, half, records.size(), textColor); });
+        rowsOfRecords(records, items, 0, half, textColor);
+        second.get();
     }
     records.clear();
     records.shrink_to_fit();
@@ -37,8 +62,6 @@ std::vector<ui::ListItem> listItemsOf(std::vector<common::AppointmentRecord>&& r
 }
 
 namespace {
-
-constexpr std::size_t kZweiHaelftenAb = 200'000;
 
 void markRange(std::span<ui::ListItem> rows, std::size_t from, std::size_t to, const common::DateTime& now,
                std::string_view neueingabe, ui::Color textColor, const std::function<bool()>* every100,

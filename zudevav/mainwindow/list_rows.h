@@ -17,7 +17,8 @@ namespace zudevav {
 // Date, time, weekday and note of a list row, read in one pass over its cells.
 RowCells rowCells(const ui::ListItem& row);
 
-// List rows made from records; each record's cells are handed over, not copied.
+// List rows made from records, their texts in shared blocks (ui::RowTextBlocks); each record's
+// text is freed as soon as its row holds the copy.
 std::vector<ui::ListItem> listItemsOf(std::vector<common::AppointmentRecord>&& records, ui::Color textColor);
 
 struct MarkingResult {
