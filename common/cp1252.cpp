@@ -39,7 +39,12 @@ int fromUnicode(char32_t cp) {
 
 std::string decode(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 16);
+    decodeAppend(bytes, out);
+    return out;
+}
+
+void decodeAppend(std::string_view bytes, std::string& out) {
+    out.reserve(out.size() + bytes.size() + bytes.size() / 16);
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         // Copy a run of ASCII bytes at once: most of an appointment file is ASCII.
@@ -54,7 +59,6 @@ std::string decode(std::string_view bytes) {
         }
         pos = end;
     }
-    return out;
 }
 
 std::string encode(std::string_view utf8Text) {

@@ -8,7 +8,8 @@ namespace common {
 
 bool RowStream::cells(std::string_view line) {
     if (std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
-        decoded_ = cp1252::decode(line);
+        decoded_.clear();
+        cp1252::decodeAppend(line, decoded_);
         line = decoded_;
     }
     return reader_.readCells(line, cells_);

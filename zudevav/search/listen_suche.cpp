@@ -2,6 +2,7 @@
 
 #include "zudevav/search/listen_suche_zeilen.h"
 
+#include <algorithm>
 #include <future>
 #include <iterator>
 #include <optional>
@@ -165,25 +166,40 @@ class Dateisuche {
         appendFoldedUtf8(zellen[common::AppointmentRecord::kTime], schluessel);
     }
 
-    // The hits of the search over the stretch of the file after this one.
+    // Sorts the hits found (descending by the sort key, equal keys in file order, as the list
+    // sorts them); at the end of each stretch, so two stretches sort at once.
+    void sortieren() { reihenfolge_ = absteigendeReihenfolge(schluessel_); }
+
+    // The sorted hits of the search over the stretch of the file after this one: the two orders
+    // are merged, a hit of this stretch first where the keys are equal.
     void anhaengen(Dateisuche&& danach) {
         trefferzahl_ += danach.trefferzahl_;
-        const std::size_t verschoben = text_.size();
+        const std::size_t verschoben = anfaenge_.size();
+        const std::size_t textVorher = text_.size();
         for (const std::size_t anfang : danach.anfaenge_) {
-            anfaenge_.push_back(verschoben + anfang);
+            anfaenge_.push_back(textVorher + anfang);
         }
         text_.append(danach.text_);
         schluessel_.insert(schluessel_.end(), std::make_move_iterator(danach.schluessel_.begin()),
                            std::make_move_iterator(danach.schluessel_.end()));
+        for (std::size_t& k : danach.reihenfolge_) {
+            k += verschoben;
+        }
+        std::vector<std::size_t> beide;
+        beide.reserve(reihenfolge_.size() + danach.reihenfolge_.size());
+        std::merge(reihenfolge_.begin(), reihenfolge_.end(), danach.reihenfolge_.begin(), danach.reihenfolge_.end(),
+                   std::back_inserter(beide),
+                   [this](std::size_t x, std::size_t y) { return schluessel_[x] > schluessel_[y]; });
+        reihenfolge_ = std::move(beide);
     }
 
+    // The hits in the sorted order (sortieren came first).
     DateiSuchergebnis ende() {
         DateiSuchergebnis ergebnis;
         ergebnis.trefferzahl = trefferzahl_;
-        // Descending by the sort key, equal keys in file order (as the list sorts them).
         ergebnis.zeilen.reserve(text_.size());
         ergebnis.anfaenge.reserve(anfaenge_.size());
-        for (const std::size_t k : absteigendeReihenfolge(schluessel_)) {
+        for (const std::size_t k : reihenfolge_) {
             const std::size_t bis = k + 1 < anfaenge_.size() ? anfaenge_[k + 1] : text_.size();
             ergebnis.anfaenge.push_back(ergebnis.zeilen.size());
             ergebnis.zeilen.append(text_, anfaenge_[k], bis - anfaenge_[k]);
@@ -203,6 +219,7 @@ class Dateisuche {
     std::string text_;                     // the printed rows of the hits, in file order
     std::vector<std::size_t> anfaenge_;    // where each starts in text_
     std::vector<std::string> schluessel_;  // the sort key of each hit
+    std::vector<std::size_t> reihenfolge_;  // the hits sorted (sortieren)
     std::size_t trefferzahl_ = 0;
 };
 
@@ -220,7 +237,7 @@ common::Status dateistueckDurchsuchen(const std::filesystem::path& datei, int en
     }
     // Each piece is searched for the words first; then its lines are walked, and only those the
     // search wants become rows.
-    return common::forEachFilePiece(
+    const common::Status gelesen = common::forEachFilePiece(
         datei,
         [&](std::string_view text) {
             suche.stueck(text);
@@ -229,6 +246,10 @@ common::Status dateistueckDurchsuchen(const std::filesystem::path& datei, int en
                 [&](const common::LineCells& zellen) { suche.zeile(zellen); });
         },
         fehlt, stretch);
+    if (gelesen) {
+        suche.sortieren();
+    }
+    return gelesen;
 }
 
 }  // namespace
