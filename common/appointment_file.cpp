@@ -159,8 +159,9 @@ void eachRowCells(std::string_view text, bool decode, std::optional<std::string_
         if (repeat) {
             return true;
         }
-        if (decode && std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
-            decoded = cp1252::decode(line);
+        if (decode && !cp1252::isAscii(line)) {
+            decoded.clear();
+            cp1252::decodeAppend(line, decoded);
             line = decoded;
         }
         return !reader.readCells(line, cells) || f(cells);

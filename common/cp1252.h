@@ -9,6 +9,8 @@ namespace common::cp1252 {
 
 // Windows-1252 bytes to UTF-8.
 std::string decode(std::string_view bytes);
+// Whether every byte is below 128 (then the bytes are their own UTF-8).
+bool isAscii(std::string_view bytes);
 // decode, appending to out (a reader decoding line after line reuses one buffer).
 void decodeAppend(std::string_view bytes, std::string& out);
 

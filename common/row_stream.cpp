@@ -1,13 +1,11 @@
 #include "common/row_stream.h"
 
-#include <algorithm>
-
 #include "common/cp1252.h"
 
 namespace common {
 
 bool RowStream::cells(std::string_view line) {
-    if (std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
+    if (!cp1252::isAscii(line)) {
         decoded_.clear();
         cp1252::decodeAppend(line, decoded_);
         line = decoded_;

@@ -216,9 +216,9 @@ class Dateisuche {
     std::size_t naechste_ = 0;
     bool nurNotiz_ = false;  // the line read last is ordinary and every word can only be in its note
     std::string zeilentext_;
-    std::string text_;                     // the printed rows of the hits, in file order
-    std::vector<std::size_t> anfaenge_;    // where each starts in text_
-    std::vector<std::string> schluessel_;  // the sort key of each hit
+    std::string text_;                      // the printed rows of the hits, in file order
+    std::vector<std::size_t> anfaenge_;     // where each starts in text_
+    std::vector<std::string> schluessel_;   // the sort key of each hit
     std::vector<std::size_t> reihenfolge_;  // the hits sorted (sortieren)
     std::size_t trefferzahl_ = 0;
 };
