@@ -72,8 +72,9 @@ class RecordingShell final : public Shell {
         propertiesShown.push_back(path);
         return true;
     }
-    // Programs "installed" for findProgram, found as /usr/bin/<name>.
+    // Programs "installed" for findProgram, found as programDir/<name>.
     std::set<std::string> installed;
+    std::filesystem::path programDir{"/usr/bin"};
     // What a program writes when run (by its path), e.g. its version for "--version".
     std::map<std::string, std::string> outputs;
     std::optional<std::string> output(const std::filesystem::path& program,
@@ -83,7 +84,7 @@ class RecordingShell final : public Shell {
         return it == outputs.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
     std::filesystem::path findProgram(const std::string& name) override {
-        return installed.count(name) != 0 ? std::filesystem::path("/usr/bin") / name : std::filesystem::path();
+        return installed.count(name) != 0 ? programDir / name : std::filesystem::path();
     }
 };
 

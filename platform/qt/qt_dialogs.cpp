@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -163,14 +164,20 @@ Answer QtDialogs::messageBox(const MessageBox& box) {
 
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parentWindow(), qs(title.empty() ? defaultTitle_ : title),
-                                               qs(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                                               QLineEdit::Normal, qs(defaultText), &ok);
-    if (!ok) {
+    QInputDialog d(parentWindow());
+    d.setWindowTitle(qs(title.empty() ? defaultTitle_ : title));
+    d.setLabelText(qs(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    d.setTextValue(qs(defaultText));
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("Abbrechen"));
+    // Wide enough for its title and an address (the dialog's layout takes its width from the field).
+    if (auto* feld = d.findChild<QLineEdit*>()) {
+        feld->setMinimumWidth(std::max(400, d.fontMetrics().horizontalAdvance(d.windowTitle()) + 140));
+    }
+    if (d.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text.toStdString();
+    return d.textValue().toStdString();
 }
 
 std::optional<FileChoice> QtDialogs::fileDialog(const FileDialog& dialog, bool save) {

@@ -2,10 +2,15 @@
 // its lock files and sockets in the user's own runtime folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -137,4 +142,37 @@ TEST(QtDialogs, TheChosenFilterIsFoundByItsFullTextOrItsCaptionAlone) {
     EXPECT_EQ(platform::qt::filterIndexOf(f, "Textdatei mit Trennzeichen (*.txt)"), 3);
     EXPECT_EQ(platform::qt::filterIndexOf(f, "Web-Seite      (*.htm;*.html;*.asp)"), 1);
     EXPECT_EQ(platform::qt::filterIndexOf(f, "Sonstiges"), 0);
+}
+
+TEST(QtDialogs, TheInputBoxSaysAbbrechenShowsItsWholeTitleAndGivesTheTypedText) {
+    gui_test::ensureApplication();
+    platform::qt::QtDialogs dialogs("Almarek");
+    const std::string titel = "Almarek - Internet-Optionen";
+    QStringList knoepfe;
+    int breite = 0;
+    int titelbreite = 0;
+    QTimer pruefen;
+    pruefen.setInterval(20);
+    QObject::connect(&pruefen, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        pruefen.stop();
+        for (const QPushButton* b : box->findChildren<QPushButton*>()) {
+            knoepfe << b->text();
+        }
+        breite = box->width();
+        titelbreite = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->findChild<QLineEdit*>()->setText(QStringLiteral("http://127.0.0.1/seite.htm"));
+        box->accept();
+    });
+    pruefen.start();
+    const auto antwort = dialogs.inputBox("Startseite (Adresse oder Datei):", titel, "alt");
+    ASSERT_TRUE(antwort.has_value());
+    EXPECT_EQ(*antwort, "http://127.0.0.1/seite.htm");
+    EXPECT_TRUE(knoepfe.contains(QStringLiteral("Abbrechen"))) << knoepfe.join(',').toStdString();
+    EXPECT_FALSE(knoepfe.contains(QStringLiteral("Cancel")));
+    EXPECT_GE(breite, 400);
+    EXPECT_GT(breite, titelbreite);
 }

@@ -3,6 +3,7 @@
 // list's save and the update check against the fake downloader's answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -167,6 +168,72 @@ TEST_F(Browser, SavingTheLinkListWritesItsPageWithTheEntriesAsText) {
     EXPECT_EQ(w().brwWebZudevav.operations().back(), "GoHome");
     w().brwWebZudevav.Navigate(seite("hilfe.htm#Symbol"));
     EXPECT_EQ(w().brwWebZudevav.LocationURL(), seite("hilfe.htm#Symbol"));
+}
+
+TEST_F(Browser, WhileTheLinkListIsEditedItsPageIsShownFromTheWindowViewTheHideButtonAndTheInternetPicture) {
+    struct Knopf {
+        const char* name;
+        ui::Image zudevav::Zudevav::*bild;
+    };
+    for (const Knopf& k : {Knopf{"window view", &zudevav::Zudevav::EVorschau},
+                           Knopf{"hide the entry bar", &zudevav::Zudevav::Frame3AusB},
+                           Knopf{"Internet picture", &zudevav::Zudevav::LogoDatum}}) {
+        SCOPED_TRACE(k.name);
+        writeBytes(fake.dataFolder() / "meinehomepage.txt", "www.alt.de\r\n");
+        w().AnsichtZuruecksetzen();
+        w().MInternet.click();
+        ASSERT_TRUE(w().linklistenModus());
+        ui::Image& bild = w().*k.bild;
+        EXPECT_TRUE(w().EVorschau.visible);
+        EXPECT_TRUE(w().Frame3.visible);
+        // A change not saved yet is written first: the page is made from the file.
+        w().Texteditor.setText("www.neu.de\n");
+        ASSERT_TRUE(w().ImageLED.visible);
+        const std::size_t klaenge = w().gespielteKlaenge.size();
+        bild.click();
+        EXPECT_EQ(readBytes(fake.dataFolder() / "meinehomepage.txt"), "www.neu.de\r\n");
+        const std::string page = readBytes(fake.dataFolder() / "meinehomepage.htm");
+        EXPECT_NE(page.find("http://www.neu.de"), std::string::npos);
+        EXPECT_EQ(page.find("www.alt.de"), std::string::npos);
+        EXPECT_EQ(w().brwWebZudevav.LocationURL(), seite("meinehomepage.htm"));
+        EXPECT_TRUE(w().brwWebZudevav.visible);
+        EXPECT_TRUE(w().BLeiste.visible);
+        EXPECT_FALSE(w().Frame3.visible);
+        EXPECT_FALSE(w().Texteditor.visible);
+        EXPECT_FALSE(w().ImageLED.visible);
+        EXPECT_EQ(w().MInternet.foreColor, zudevav::kMenuWeiss);
+        ASSERT_GT(w().gespielteKlaenge.size(), klaenge);
+        EXPECT_EQ(w().gespielteKlaenge.back(), 4);
+        EXPECT_EQ(w().speichern1b.toolTipText.get(), (fake.dataFolder() / "zindor.txt").string());
+    }
+
+    // Outside the link list the hide button only hides the entry bar.
+    w().AnsichtKalender();
+    std::filesystem::remove(fake.dataFolder() / "meinehomepage.htm");
+    w().Frame3AusB.click();
+    EXPECT_FALSE(w().Frame3.visible);
+    EXPECT_FALSE(std::filesystem::exists(fake.dataFolder() / "meinehomepage.htm"));
+    EXPECT_EQ(w().brwWebZudevav.LocationURL().find("meinehomepage"), std::string::npos);
+}
+
+TEST_F(Browser, KalenderOhneTermineShowsTheEmptyYearInTheCalendarView) {
+    w().keyUpFrom(nullptr, ui::key::F9, 0);
+    ASSERT_FALSE(w().brwWebZudevav.visible);
+    const int vorher = seiten.calendarsBuilt;
+    w().mnuMenuProgramm_Click(15);
+    EXPECT_EQ(seiten.calendarsBuilt, vorher + 1);
+    EXPECT_EQ(seiten.lastEntriesFile.filename(), "zindor_ohne_termine.txt");
+    EXPECT_FALSE(std::filesystem::exists(seiten.lastEntriesFile));
+    const auto& ops = w().brwWebZudevav.operations();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_NE(std::find(ops.begin(), ops.end(), "Navigate about:blank"), ops.end());
+    // The calendar view: the page near today (2 May = day 122, minus 3), the browser bar, no list.
+    EXPECT_EQ(w().brwWebZudevav.LocationURL(), seite("kalender.htm#119"));
+    EXPECT_TRUE(w().brwWebZudevav.visible);
+    EXPECT_TRUE(w().BLeiste.visible);
+    EXPECT_FALSE(w().ListView1.visible);
+    EXPECT_FALSE(w().Pfad.visible);
+    EXPECT_EQ(w().LogoDatum.picture.get(), "logo_kalender.svg");
 }
 
 // The information page of the maker, with the running program one revision step behind.

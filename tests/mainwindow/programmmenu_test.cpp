@@ -2,6 +2,7 @@
 // desktop's programs, the companion programs, the shortcut dialogs and the information box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/fake/fake_services.h"
@@ -134,6 +135,105 @@ TEST_F(Programmmenu, TheDesktopSymbolIsMadeOnTheDesktopAndInTheDataFolder) {
     EXPECT_TRUE(fake.shortcuts.exists(fake.shortcuts.pathOf(fake.dataFolder(), "Almarek")));
     EXPECT_EQ(w.Pfad.caption.get(), "Symbol siehe Bildschirm (Desktop)");
     EXPECT_EQ(w.brwWebZudevav.LocationURL(), "file://" + fake.dataFolder().string() + "/hilfe.htm#Symbol");
+}
+
+// The calls of the version reader ("--version") among the shell's starts.
+std::size_t versionsfragen(const platform::fake::RecordingShell& shell) {
+    return static_cast<std::size_t>(std::count_if(shell.starts.begin(), shell.starts.end(), [](const auto& s) {
+        return s.arguments == std::vector<std::string>{"--version"};
+    }));
+}
+
+TEST_F(Programmmenu, UnpackingFindsTheCompanionBesideTheCalendarComparesItsVersionAndStartsIt) {
+    const fs::path pendix = tmp.path() / "bin" / "pendix";
+    fs::create_directories(pendix.parent_path());
+    testing_support::writeBytes(pendix, "");
+    fake.shell.outputs[pendix.string()] = "Pendix 0.9.1\n";
+
+    // Cancel: nothing is started or stored.
+    fake.dialogs.answer(Answer::Cancel);
+    w.mnuMenuProgramm_Click(12);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].text,
+              "1. Mitgeliefertes Programm (mit Almarek installiert):\r\nProduktversion: 1.0.0\r\n\r\n"
+              "2. Vorhandes Programm:\r\nProduktversion: 0.9.1\r\n\r\n"
+              "pendix ist ein kleines, eigenständiges Programm.\r\n\r\nNach: " +
+                  pendix.string() + "\r\n\r\nProgramm starten?...");
+    EXPECT_EQ(fake.dialogs.shown[0].defaultButton, 2);
+    EXPECT_EQ(versionsfragen(fake.shell), 1u);
+    EXPECT_EQ(fake.shell.starts.size(), 1u);  // only the version was asked
+    EXPECT_EQ(fake.settings.get("Almarek", "Optionen", "Pendix_exe"), "");
+
+    // OK: the version found is stored and the program started with the sound.
+    fake.dialogs.answer(Answer::OK);
+    w.mnuMenuProgramm_Click(12);
+    EXPECT_EQ(fake.settings.get("Almarek", "Optionen", "Pendix_exe"), "0.9.1");
+    ASSERT_EQ(fake.shell.starts.size(), 3u);
+    EXPECT_EQ(fake.shell.starts.back().program, pendix);
+    EXPECT_TRUE(fake.shell.starts.back().arguments.empty());
+    EXPECT_EQ(w.gespielteKlaenge.back(), 3);
+}
+
+TEST_F(Programmmenu, UnpackingAMissingNotepadSaysWhereItWasLookedForAndStartsNothing) {
+    const fs::path skribora = tmp.path() / "bin" / "skribora";
+    fake.dialogs.answer(Answer::OK);
+    w.mnuMenuProgramm_Click(13);
+    ASSERT_EQ(fake.dialogs.shown.size(), 2u);
+    EXPECT_NE(fake.dialogs.shown[0].text.find("2. Vorhandes Programm:\r\nDatei nicht vorhanden.\r\n"),
+              std::string::npos);
+    EXPECT_NE(fake.dialogs.shown[0].text.find("Nach: " + skribora.string()), std::string::npos);
+    EXPECT_EQ(fake.dialogs.shown[1].text.rfind("Fehler. Datei nicht gefunden.\r\n\r\n" + skribora.string(), 0), 0u);
+    EXPECT_TRUE(fake.shell.starts.empty());  // not even asked for a version
+    EXPECT_EQ(fake.settings.get("Almarek", "Optionen", "Skribora_exe"), "");
+
+    // A companion that gives no version is still found and named.
+    fs::create_directories(skribora.parent_path());
+    testing_support::writeBytes(skribora, "");
+    fake.dialogs.answer(Answer::Cancel);
+    w.mnuMenuProgramm_Click(13);
+    EXPECT_NE(fake.dialogs.shown.back().text.find("2. Vorhandes Programm:\r\nProduktversion: ?\r\n"),
+              std::string::npos);
+}
+
+TEST_F(Programmmenu, TheVersionCheckComparesTheInstalledCalendarWithTheRunningOne) {
+    const std::string titel = "Almarek - Programm-Version prüfen";
+    const fs::path laufend = tmp.path() / "bin" / "zudevav";
+
+    // None on the program path: the running one only, and OK shows it in the file manager.
+    fake.dialogs.answer(Answer::OK);
+    w.mnuMenuProgramm_Click(14);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].title, titel);
+    EXPECT_EQ(fake.dialogs.shown[0].defaultButton, 2);
+    EXPECT_EQ(fake.dialogs.shown[0].text,
+              "1. Installiertes Programm (Programmpfad):\r\nProgrammdatei nicht gefunden. Umbenannt, verschoben, "
+              "gelöscht?\r\n\r\n2. Laufendes Programm:\r\n" +
+                  laufend.string() + "\r\nProgrammdatei vorhanden\r\nProduktversion: 1.0.0\r\n" + std::string(50, '-') +
+                  "\r\nBeide Ordner öffnen und die neuere Programmdatei selber in den Programm-Ordner (1.) kopieren "
+                  "(umbenennen)?");
+    ASSERT_EQ(fake.shell.shownInFileManager.size(), 1u);
+    EXPECT_EQ(fake.shell.shownInFileManager[0].first, laufend);
+
+    // An older copy on the program path: its version is asked and both files are shown.
+    const fs::path installiert = tmp.path() / "usr" / "zudevav";
+    fs::create_directories(installiert.parent_path());
+    testing_support::writeBytes(installiert, "");
+    fake.shell.programDir = installiert.parent_path();
+    fake.shell.installed = {"zudevav"};
+    fake.shell.outputs[installiert.string()] = "Almarek 0.9.0\n";
+    fake.dialogs.answer(Answer::OK);
+    w.mnuMenuProgramm_Click(14);
+    EXPECT_EQ(fake.dialogs.shown[1].text.substr(0, fake.dialogs.shown[1].text.find("\r\n\r\n2.")),
+              "1. Installiertes Programm (Programmpfad):\r\n" + installiert.string() +
+                  "\r\nProgrammdatei vorhanden\r\nProduktversion: 0.9.0");
+    ASSERT_EQ(fake.shell.shownInFileManager.size(), 3u);
+    EXPECT_EQ(fake.shell.shownInFileManager[1].first, installiert);
+    EXPECT_EQ(fake.shell.shownInFileManager[2].first, laufend);
+
+    // Cancel opens nothing.
+    fake.dialogs.answer(Answer::Cancel);
+    w.mnuMenuProgramm_Click(14);
+    EXPECT_EQ(fake.shell.shownInFileManager.size(), 3u);
 }
 
 TEST(ProgrammInfo, TheBoxNamesVersionFilesAndRunningTime) {

@@ -234,6 +234,8 @@ class Zudevav : public ui::Form {
     void AnsichtHeute();
     // The refresh command (ImageRefresh, Alt+E).
     void Auffrischen();
+    // The menu function that the refresh command runs again (the index of its label), -1: none.
+    int offeneMenufunktion();
     void ListView1_DblClick();
     void ListView2_DblClick();
     // The period chosen by the selector: "T", "M", "J", "Woche" tested in this order, the last
@@ -532,6 +534,9 @@ class Zudevav : public ui::Form {
     void InternetOeffnen();
     // The link list is in the text editor ("Internet" open).
     bool linklistenModus() const;
+    // The link page made anew from the list and shown (the editing bar's window view, the entry
+    // bar's hide button and the Internet picture in LogoDatum while the list is edited).
+    void LinkseiteZeigen();
     // The save of the link list: the list, the page made from it, the start-page question.
     bool LinklisteSpeichern();
 
@@ -706,6 +711,8 @@ class Zudevav : public ui::Form {
     void BrowserVerbinden();
     int timerEinmalZaehler_ = 0;
     bool startseiteNachRegistrierung_ = false;
+    // The refresh command runs (the reload it calls writes the page only).
+    bool auffrischenLaeuft_ = false;
     std::filesystem::path programmpfadFuer(bool alarmprogramm) const;
     struct VerknuepfungZiel;
     VerknuepfungZiel verknuepfungZiel(int eintrag, bool anlegen);

@@ -229,7 +229,13 @@ bool Zudevav::fokusImTextfeld() const {
 void Zudevav::BearbeitenVerbinden() {
     Schere.onClick = [this] { Schere_Click(); };
     allesausschneiden.onClick = [this] { allesausschneiden_Click(); };
-    EVorschau.onClick = [this] { EVorschau_Click(); };
+    EVorschau.onClick = [this] {
+        if (linklistenModus()) {
+            LinkseiteZeigen();
+        } else {
+            EVorschau_Click();
+        }
+    };
     EBearbeiten.onClick = [this] { EBearbeiten_Click(); };
     Label7.onClick = [this] { Label7_Click(); };
     LabelZeile.onClick = [this] { LabelZeile_Click(); };

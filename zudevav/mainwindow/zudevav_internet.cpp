@@ -1,5 +1,7 @@
 // "Internet": the user's link list (meinehomepage.txt) in the text editor; its save writes the
-// link page meinehomepage.htm anew and offers it as the start page.
+// link page meinehomepage.htm anew and offers it as the start page. While the list is edited, the
+// editing bar's window view, the entry bar's hide button and the Internet picture in the status
+// line show the page made from the list.
 #include "common/data_folder.h"
 #include "zudevav/mainwindow/zudevav.h"
 #include "zudevav/web/linkseite.h"
@@ -17,8 +19,9 @@ void Zudevav::InternetOeffnen() {
     MInternet.foreColor = kMenuGelb;
     Frame5.visible = true;
     Texteditor.visible = true;
+    // The text view is not offered; the window view shows the page made from the list.
     EBearbeiten.visible = false;
-    EVorschau.visible = false;
+    EVorschau.visible = true;
     Anordnen();
     LogoDatum.picture = MSymbol1(2).picture;
     speichern1b.toolTipText = (sys_.dataFolder / "meinehomepage.txt").string();
@@ -40,6 +43,31 @@ void Zudevav::InternetOeffnen() {
         return;
     }
     PfadZeigen("Internetadressen bearbeiten");
+}
+
+void Zudevav::LinkseiteZeigen() {
+    // Changes not yet saved are written first: the page is made from the file, and the editor
+    // is left (its text would be lost otherwise).
+    if (linklistenModus() && ImageLED.visible) {
+        if (!EditorSpeichern()) {
+            return;
+        }
+        ImageLED.visible = false;
+    }
+    AnsichtZuruecksetzen();
+    speichern1b.toolTipText = Folder_Zindor() + "zindor.txt";
+    BLeiste.visible = true;
+    Listenfenster.visible = true;
+    Frame3.visible = false;
+    Anordnen();
+    brwWebZudevav.visible = true;
+    durchlass_.beginnen();
+    const auto r = web::linkseiteErstellen(sys_.dataFolder, sys_.clock, durchlass_, Abgebrochen);
+    if (r.ausgang == web::LinkseiteErgebnis::Ausgang::Schreibfehler) {
+        SeiteNichtGeschrieben("meinehomepage.htm", r.fehler);
+    }
+    brwWebZudevav.Navigate(Seitenadresse("meinehomepage.htm"));
+    PlayClip(4);
 }
 
 bool Zudevav::LinklisteSpeichern() {

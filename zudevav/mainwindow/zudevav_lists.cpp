@@ -13,6 +13,7 @@
 #include "zudevav/calendar/sonnenzeit.h"
 #include "zudevav/lists/row_marking.h"
 #include "zudevav/mainwindow/list_rows.h"
+#include "zudevav/mainwindow/scoped_flag.h"
 #include "zudevav/mainwindow/zudevav.h"
 #include "zudevav/store/termindatei.h"
 
@@ -444,22 +445,29 @@ void Zudevav::AnsichtHeute() {
     Anordnen();
 }
 
-void Zudevav::Auffrischen() {
-    // A menu function that is open runs again.
+int Zudevav::offeneMenufunktion() {
+    // The functions that the refresh runs again: Internet, Importieren, Ordner / Exp.,
+    // Aussortieren, Korrigieren and Feiertage.
     const auto labels = menuLabels();
-    for (int i = 0; i < 10; ++i) {
-        ui::Label& label = *labels[static_cast<std::size_t>(i)];
-        if (label.foreColor != kMenuWeiss) {
-            PlayClip(8);
-            label.foreColor = kMenuWeiss;
-            MenuLabel_Click(i);
-            return;
+    for (int i : {1, 3, 4, 5, 6, 7}) {
+        if (labels[static_cast<std::size_t>(i)]->foreColor != kMenuWeiss) {
+            return i;
         }
+    }
+    return -1;
+}
+
+void Zudevav::Auffrischen() {
+    const ScopedFlag laeuft(auffrischenLaeuft_);
+    PlayClip(8);
+    // A menu function that is open runs again.
+    if (const int i = offeneMenufunktion(); i >= 0) {
+        menuLabels()[static_cast<std::size_t>(i)]->foreColor = kMenuWeiss;
+        MenuLabel_Click(i);
+        return;
     }
     if (viewerSichtbar()) {
         Aktualisieren();
-    } else {
-        PlayClip(8);
     }
     NeuEinlesen();
 }

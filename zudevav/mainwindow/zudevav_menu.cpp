@@ -554,6 +554,10 @@ void Zudevav::Verbinden() {
         Frame8.visible = true;
     };
     LogoDatum.onClick = [this] {
+        if (linklistenModus()) {
+            LinkseiteZeigen();  // it holds the Internet picture while the link list is edited
+            return;
+        }
         if (ListView1.visible) {
             Bild1.visible = false;
             Bild2.visible = false;

@@ -150,7 +150,13 @@ void Zudevav::ListenUndEingabeVerbinden() {
     for (ui::ComboBox* c : {&Combo1, &Combo2, &Combo3}) {
         c->onCloseUp = [this, c] { exampleListClosed(*c); };
     }
-    Frame3AusB.onClick = [this] { Frame3AusB_Click(); };
+    Frame3AusB.onClick = [this] {
+        if (linklistenModus()) {
+            LinkseiteZeigen();
+        } else {
+            Frame3AusB_Click();
+        }
+    };
     PfeilraufB.onClick = [this] { PfeilraufB_Click(); };
     PfeilrunterB.onClick = [this] { PfeilrunterB_Click(); };
 }

@@ -163,11 +163,9 @@ void Zudevav::mnuMenuProgramm_Click(int index) {
             std::error_code ec;
             fs::remove(leer, ec);
             KalenderErstellen(leer);
-            AnsichtZuruecksetzen();
-            BLeiste.visible = true;
-            brwWebZudevav.visible = true;
-            Anordnen();
             brwWebZudevav.Navigate(Seitenadresse("kalender.htm"));
+            // Then the calendar view (F8): the page near today with the browser bar.
+            AnsichtKalender();
             break;
         }
         case 16:

@@ -1,5 +1,8 @@
-// The refresh of the viewer (F4, the reload button, Alt+E and ImageRefresh with a page in front):
-// the page that the address names is written anew before the viewer reloads it.
+// The reload of the browser bar (F4, Image4b; also the period arrows, the switch to the web page
+// and the refresh command with a page in front): the list is read again when it is not in front;
+// with the entry bar shown the refresh command of the menu takes over (it runs an open menu
+// function again, or writes the page anew and reads the list); otherwise the page that the address
+// names is written anew before the viewer reloads it.
 #include "common/case_fold.h"
 #include "common/date_math.h"
 #include "zudevav/calendar/feiertage_seite.h"
@@ -11,9 +14,28 @@
 namespace zudevav {
 
 void Zudevav::Aktualisieren() {
-    PlayClip(8);
     caption = "Bearbeiten ...";
-    if (brwWebZudevav.visible) {
+    if (auffrischenLaeuft_) {
+        // Called by the refresh command itself (the viewer in front): the page only, which ends
+        // the round between the two refreshes.
+        SeiteNeuErstellen();
+        Anordnen();
+        return;
+    }
+    const bool auffrischen = Frame3.visible;
+    // The refresh command reads the list itself unless it runs a menu function again: the list
+    // is then read once, not twice.
+    if (!ListView1.visible && !(auffrischen && offeneMenufunktion() < 0)) {
+        // The appointment file, also while a menu function has another file in use (the link
+        // list, an import): that one stays the file in use.
+        const std::string inGebrauch = speichern1b.toolTipText;
+        speichern1b.toolTipText = Folder_Zindor() + "zindor.txt";
+        NeuEinlesen();
+        speichern1b.toolTipText = inGebrauch;
+    }
+    if (auffrischen) {
+        Auffrischen();
+    } else {
         SeiteNeuErstellen();
     }
     Anordnen();
@@ -62,6 +84,10 @@ void Zudevav::SeiteNeuErstellen() {
         }
         brwWebZudevav.Navigate(Seitenadresse("kalenderreihe.htm"));
     } else if (nennt("kalenderinfo.htm")) {
+        // No page of that name is written: the colours are read again and the holidays computed.
+        if (farbe_) {
+            farbe_->FarbenLaden();
+        }
         FeiertageBerechnen(Text1.text(), heute, sys_.dataFolder);
     } else if (nennt("exportieren.htm")) {
         ExportseiteErstellen();
@@ -69,7 +95,10 @@ void Zudevav::SeiteNeuErstellen() {
         HilfeSchreiben();
     } else if (nennt("meinehomepage.htm")) {
         durchlass_.beginnen();
-        web::linkseiteErstellen(sys_.dataFolder, sys_.clock, durchlass_, Abgebrochen);
+        const auto r = web::linkseiteErstellen(sys_.dataFolder, sys_.clock, durchlass_, Abgebrochen);
+        if (r.ausgang == web::LinkseiteErgebnis::Ausgang::Schreibfehler) {
+            SeiteNichtGeschrieben("meinehomepage.htm", r.fehler);
+        }
     } else {
         // The calendar (and any other page of the program): the year calendar with its holidays
         // is written anew and shown near the entry bar's date.
