@@ -126,6 +126,39 @@ TEST_F(Kalender, ThePageInPlaceOfTheYearHoldsTheMonthAndTheNotice) {
     EXPECT_EQ(settings.get("Almarek", "Optionen", "KalenderJahr1_Monat2", "1"), "1");
 }
 
+// A page of the same year from the same file takes the rows loaded for the page before; another
+// year or a file changed since reads the file again.
+TEST_F(Kalender, AStoreKeepsTheRowsForTheNextPageOfTheSameFileAndYear) {
+    const auto datei = ordner / "zindor.txt";
+    const std::string zweitesJahr = "2025-01-02\t09:00\t\t\t\tIm neuen Jahr\r\n";
+    testing_support::writeBytes(datei, "2024-06-03\t10:00\t\t\t\tErster Stand\r\n" + zweitesJahr);
+    const auto zeit = std::filesystem::last_write_time(datei);
+    Kalenderzeilenvorrat vorrat;
+    const auto heute = makeDate(2024, 5, 2);
+    ASSERT_TRUE(
+        KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), heute), settings, umgebung, &vorrat).geschrieben);
+    EXPECT_NE(Seite().find("Erster Stand"), std::string::npos);
+
+    // The same size and time: taken as the same file, its rows are not read again.
+    testing_support::writeBytes(datei, "2024-06-03\t10:00\t\t\t\tNeuer  Stand\r\n" + zweitesJahr);
+    std::filesystem::last_write_time(datei, zeit);
+    auto e = Eingaben(makeDate(2024, 6, 20), heute);
+    e.ersatzseite = "kalendermonat.htm";
+    ASSERT_TRUE(KalenderAusDateiErstellen(e, settings, umgebung, &vorrat).geschrieben);
+    EXPECT_NE(common::cp1252::decode(readBytes(ordner / "kalendermonat.htm")).find("Erster Stand"), std::string::npos);
+
+    // Another year reads the file for that year.
+    ASSERT_TRUE(
+        KalenderAusDateiErstellen(Eingaben(makeDate(2025, 3, 1), heute), settings, umgebung, &vorrat).geschrieben);
+    EXPECT_NE(Seite().find("Im neuen Jahr"), std::string::npos);
+
+    // A file with another time is read again.
+    std::filesystem::last_write_time(datei, zeit + std::chrono::seconds(1));
+    ASSERT_TRUE(
+        KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), heute), settings, umgebung, &vorrat).geschrieben);
+    EXPECT_NE(Seite().find("Neuer  Stand"), std::string::npos);
+}
+
 TEST_F(Kalender, NotesShowAsTypedAndEqualAppointmentsOnce) {
     Beispieldatei();
     ASSERT_TRUE(KalenderAusDateiErstellen(Eingaben(makeDate(2024, 5, 1), makeDate(2024, 5, 2)), settings, umgebung)

@@ -1,5 +1,6 @@
 #include "zudevav/calendar/kalender.h"
 
+#include <optional>
 #include <system_error>
 
 #include "common/atomic_file.h"
@@ -11,6 +12,7 @@
 #include "zudevav/calendar/farben.h"
 #include "zudevav/calendar/feiertage_einfuegen.h"
 #include "zudevav/calendar/html_text.h"
+#include "zudevav/calendar/jahreszeilen.h"
 #include "zudevav/calendar/kalender_zeile.h"
 #include "zudevav/calendar/tagestabelle.h"
 
@@ -148,13 +150,16 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
 
     std::error_code ec;
     if (fs::is_directory(ordner, ec)) {
-        // 5. to 10. The page, assembled in its encoding Windows-1252.
+        // 5. to 10. The page, assembled in its encoding Windows-1252 and written a megabyte at a
+        // time (a page of many weekly timers runs to hundreds of megabytes).
+        common::AtomicFileWriter datei(ergebnis.seite);
         std::string seite = common::cp1252::encode(Kopf(w, farben, hintergrundAttribut));
         if (!eingaben.hinweis.empty()) {
             seite += common::cp1252::encode("<p><font color=red><b>" + HtmlMaskieren(eingaben.hinweis) +
                                             "</b></font></p>\r\n");
         }
-        seite.reserve(256 * 1024);
+        constexpr std::size_t kStueck = std::size_t{1} << 20;
+        seite.reserve(kStueck + 64 * 1024);
         Titel(umgebung, kKalenderTitel);
         const bool monatsweise = ersatz || settings.get(kAnwendung, kOptionen, kKalenderJahr1Monat2, "1") != "1";
         const int monat = common::monthOf(eingaben.auswahl);
@@ -167,7 +172,8 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
                 if (umgebung.abgebrochen != nullptr && *umgebung.abgebrochen) {
                     seite += kAbbruchZeile;
                     seite += "\r\n";
-                    ergebnis.status = common::writeFileAtomic(ergebnis.seite, seite);
+                    (void)datei.write(seite);  // a failure is kept and reported by commit
+                    ergebnis.status = datei.commit();
                     ergebnis.abgebrochen = true;
                     return ergebnis;
                 }
@@ -179,10 +185,15 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
                 continue;
             }
             zeilen.schreiben(r, seite);
+            if (seite.size() >= kStueck) {
+                (void)datei.write(seite);
+                seite.clear();
+            }
         }
         seite += "</table>\r\n";
         seite += common::cp1252::encode(Fuss(eingaben, w.ordnerUrl));
-        ergebnis.status = common::writeFileAtomic(ergebnis.seite, seite);
+        (void)datei.write(seite);
+        ergebnis.status = datei.commit();
         if (!ergebnis.status) {
             return ergebnis;
         }
@@ -199,39 +210,78 @@ KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>&
     return ergebnis;
 }
 
+const std::vector<common::AppointmentRecord>* Kalenderzeilenvorrat::finden(const fs::path& datei,
+                                                                           const common::FileState& stand,
+                                                                           int jahr) const {
+    if (!gefuellt_ || datei != datei_ || !stand.sameVersion(stand_) || jahr != jahr_) {
+        return nullptr;
+    }
+    return &zeilen_;
+}
+
+void Kalenderzeilenvorrat::merken(const fs::path& datei, const common::FileState& stand, int jahr,
+                                  std::vector<common::AppointmentRecord> zeilen) {
+    gefuellt_ = true;
+    datei_ = datei;
+    stand_ = stand;
+    jahr_ = jahr;
+    zeilen_ = std::move(zeilen);
+}
+
 KalenderErgebnis KalenderAusDateiErstellen(const KalenderEingaben& eingaben, common::SettingsStore& settings,
-                                           KalenderUmgebung& umgebung) {
+                                           KalenderUmgebung& umgebung, Kalenderzeilenvorrat* vorrat) {
     std::vector<common::AppointmentRecord> rows;
     if (umgebung.abgebrochen != nullptr) {
         *umgebung.abgebrochen = false;
     }
-    if (eingaben.mitTerminen) {
-        const std::string text1 = common::formatYmd(eingaben.auswahl);
-        TermineLadenOptionen optionen;
-        optionen.text1 = text1;
-        optionen.heute = eingaben.heute;
-        optionen.datei = eingaben.termindatei;
-        optionen.every100Rows = [&umgebung](std::size_t) {
-            if (umgebung.ereignisse != nullptr) {
-                umgebung.ereignisse->processEvents();
-            }
-            return umgebung.abgebrochen == nullptr || !*umgebung.abgebrochen;
-        };
-        auto geladen = TermineLaden(eingaben.datenordner, optionen);
-        if (!geladen) {
-            KalenderErgebnis fehler;
-            fehler.seite = eingaben.datenordner / "kalender.htm";
-            fehler.status = geladen.status();
-            return fehler;
-        }
-        if (geladen->cancelled) {
-            KalenderErgebnis abbruch;
-            abbruch.seite = eingaben.datenordner / "kalender.htm";
-            abbruch.abgebrochen = true;
-            return abbruch;
-        }
-        rows = std::move(geladen.value().rows);
+    if (!eingaben.mitTerminen) {
+        return KalenderErstellen(rows, eingaben, settings, umgebung);
     }
+    const fs::path datei =
+        eingaben.termindatei.empty() ? common::appointmentFile(eingaben.datenordner) : eingaben.termindatei;
+    const int jahr = common::yearOf(eingaben.auswahl);
+    // The state is taken before the file is read: a file changed while it is read has another
+    // state by the next page, which then reads it again.
+    std::optional<common::FileState> stand;
+    if (vorrat != nullptr) {
+        if (auto s = common::statFileState(datei)) {
+            stand = s.value();
+        }
+    }
+    if (stand) {
+        if (const auto* gemerkt = vorrat->finden(datei, *stand, jahr)) {
+            return KalenderErstellen(*gemerkt, eingaben, settings, umgebung);
+        }
+    }
+    const std::string text1 = common::formatYmd(eingaben.auswahl);
+    TermineLadenOptionen optionen;
+    optionen.text1 = text1;
+    optionen.heute = eingaben.heute;
+    optionen.datei = datei;
+    optionen.every100Rows = [&umgebung](std::size_t) {
+        if (umgebung.ereignisse != nullptr) {
+            umgebung.ereignisse->processEvents();
+        }
+        return umgebung.abgebrochen == nullptr || !*umgebung.abgebrochen;
+    };
+    auto geladen = JahreszeilenLaden(eingaben.datenordner, optionen);
+    if (!geladen) {
+        KalenderErgebnis fehler;
+        fehler.seite = eingaben.datenordner / "kalender.htm";
+        fehler.status = geladen.status();
+        return fehler;
+    }
+    if (geladen->cancelled) {
+        KalenderErgebnis abbruch;
+        abbruch.seite = eingaben.datenordner / "kalender.htm";
+        abbruch.abgebrochen = true;
+        return abbruch;
+    }
+    if (stand) {
+        vorrat->merken(datei, *stand, jahr, std::move(geladen.value().rows));
+        return KalenderErstellen(*vorrat->finden(datei, *stand, jahr), eingaben, settings, umgebung);
+    }
+    rows = std::move(geladen.value().rows);
     return KalenderErstellen(rows, eingaben, settings, umgebung);
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/appointment_record.h"
 #include "common/date_types.h"
+#include "common/file_state.h"
 #include "common/result.h"
 #include "common/settings_store.h"
 #include "common/version.h"
@@ -70,10 +71,31 @@ struct KalenderErgebnis {
 KalenderErgebnis KalenderErstellen(const std::vector<common::AppointmentRecord>& rows, const KalenderEingaben& eingaben,
                                    common::SettingsStore& settings, KalenderUmgebung& umgebung);
 
+// The rows of the last page loaded from a file and what they were loaded from. A page of the same
+// year from the same, unchanged file (the month page shown in place of a year page too large to
+// show, the page for another day of the year) takes them instead of reading the file again.
+class Kalenderzeilenvorrat {
+  public:
+    // The rows, when they were loaded from this file in this state for this year.
+    const std::vector<common::AppointmentRecord>* finden(const std::filesystem::path& datei,
+                                                         const common::FileState& stand, int jahr) const;
+    void merken(const std::filesystem::path& datei, const common::FileState& stand, int jahr,
+                std::vector<common::AppointmentRecord> zeilen);
+
+  private:
+    bool gefuellt_ = false;
+    std::filesystem::path datei_;
+    common::FileState stand_;
+    int jahr_ = 0;
+    std::vector<common::AppointmentRecord> zeilen_;
+};
+
 // The same after loading the data folder's appointment file as the list loader does (yearly
-// entries moved into the selected year, holidays inserted when the year has fewer than five).
-// Loading honours the cancel flag every 100 lines.
+// entries moved into the selected year, holidays inserted when the year has fewer than five),
+// keeping only the rows the year's page can show or count (JahreszeilenLaden). Loading lets input
+// through and honours the cancel flag at each megabyte of the file. With a store, rows it holds
+// for the file as it is now are taken, and rows loaded are kept there.
 KalenderErgebnis KalenderAusDateiErstellen(const KalenderEingaben& eingaben, common::SettingsStore& settings,
-                                           KalenderUmgebung& umgebung);
+                                           KalenderUmgebung& umgebung, Kalenderzeilenvorrat* vorrat = nullptr);
 
 }  // namespace zudevav

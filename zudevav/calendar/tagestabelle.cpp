@@ -68,11 +68,13 @@ Tagestabelle TagestabelleFuellen(const std::vector<common::AppointmentRecord>& r
     const common::Date erster = common::makeDate(year, 1, 1);
     const int tage = common::dayOfYear(common::makeDate(year, 12, 31));
     t.zeilen.resize(static_cast<std::size_t>(tage));
+    std::vector<int> wochentag(static_cast<std::size_t>(tage));  // weekday index of each day, for the timers
     for (int i = 0; i < tage; ++i) {
         auto& z = t.zeilen[static_cast<std::size_t>(i)];
         z.datum = common::addDays(erster, i);
         z.wochentag = common::formatDdd(z.datum);
         z.woche = ZweistelligeWoche(z.datum);
+        wochentag[static_cast<std::size_t>(i)] = common::weekdayIndex(z.datum);
     }
 
     Teilpool pool(t.teile);
@@ -94,9 +96,8 @@ Tagestabelle TagestabelleFuellen(const std::vector<common::AppointmentRecord>& r
             }
             const std::uint32_t id = pool.id(row.time(), row.note(), true);
             for (int r = ab; r <= tage; ++r) {
-                auto& z = t.zeilen[static_cast<std::size_t>(r - 1)];
-                if (tag[common::weekdayIndex(z.datum)]) {
-                    z.teile.push_back(id);
+                if (tag[static_cast<std::size_t>(wochentag[static_cast<std::size_t>(r - 1)])]) {
+                    t.zeilen[static_cast<std::size_t>(r - 1)].teile.push_back(id);
                 }
             }
             continue;

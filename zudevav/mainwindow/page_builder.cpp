@@ -9,7 +9,7 @@ namespace zudevav {
 
 KalenderErgebnis FilePageBuilder::calendar(const KalenderEingaben& eingaben, common::SettingsStore& settings,
                                            KalenderUmgebung& umgebung) {
-    KalenderErgebnis ergebnis = KalenderAusDateiErstellen(eingaben, settings, umgebung);
+    KalenderErgebnis ergebnis = KalenderAusDateiErstellen(eingaben, settings, umgebung, &vorrat_);
     if (ergebnis.geschrieben && eingaben.ersatzseite.empty()) {
         KalenderFussseitenSchreiben(eingaben);
     }

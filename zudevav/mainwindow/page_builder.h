@@ -28,6 +28,9 @@ class FilePageBuilder final : public PageBuilder {
                               KalenderUmgebung& umgebung) override;
     void help(const std::filesystem::path& dataFolder, const std::filesystem::path& programFolder,
               const common::Clock& clock) override;
+
+  private:
+    Kalenderzeilenvorrat vorrat_;  // the rows of the last load, for the next page of the same year
 };
 
 // The pages the calendar's footer links to, so that they exist: feiertage.htm (and feiertage.txt)
