@@ -20,6 +20,9 @@ Result<RowStreamResult> streamAppointmentFile(const std::filesystem::path& path,
     const Status read = forEachFilePiece(
         path,
         [&](std::string_view piece) {
+            if (calls.piece) {
+                calls.piece(piece);
+            }
             if (calls.wanted) {
                 stream.rowsOfPiece(piece, calls.wanted, calls.row);
             } else {

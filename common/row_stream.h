@@ -70,6 +70,8 @@ struct RowStreamCalls {
     std::function<void(const LineCells&)> row;
     // Optional: see RowStream::rowsOfPiece.
     std::function<bool(std::string_view)> wanted;
+    // Optional: the text of each piece of whole lines (common::forEachFilePiece), before its rows.
+    std::function<void(std::string_view)> piece;
 };
 
 struct RowStreamResult {
