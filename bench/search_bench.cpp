@@ -3,15 +3,18 @@
 // file unchanged.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "bench/bench_data.h"
 #include "common/appointment_file.h"
 #include "common/atomic_file.h"
 #include "common/clock.h"
+#include "common/line_stream.h"
 #include "platform/event_pump.h"
 #include "zudevav/search/listen_suche.h"
 #include "zudevav/search/suchen_markieren.h"
+#include "zudevav/search/text_fold.h"
 
 namespace {
 
@@ -46,6 +49,32 @@ void BM_ListenSuche(benchmark::State& state) {
         benchmark::DoNotOptimize(r.trefferzahl);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The command line's search over the appointment file of 1M lines ("arzt", a tenth of the lines):
+// range(0) 0 = read in one stretch, 1 = in two at once. Baseline: reading the file in pieces and
+// finding the word in them, without rows (what a line-counting text search does).
+void BM_Dateisuche(benchmark::State& state) {
+    const auto file = bench::appointmentFile(1'000'000);
+    const std::uint64_t zweiTeileAb = state.range(0) == 0 ? UINT64_MAX : 0;
+    for (auto _ : state) {
+        auto r = zudevav::suche::terminedateiDurchsuchen(file, "arzt", 2025, zweiTeileAb);
+        benchmark::DoNotOptimize(r->trefferzahl);
+    }
+}
+
+void BM_BaselineDateiWortFinden(benchmark::State& state) {
+    const auto file = bench::appointmentFile(1'000'000);
+    for (auto _ : state) {
+        std::size_t funde = 0;
+        (void)common::forEachFilePiece(file, [&](std::string_view stueck) {
+            zudevav::suche::eachCp1252NoCase(stueck, "arzt", 0, [&](std::size_t) {
+                ++funde;
+                return true;
+            });
+        });
+        benchmark::DoNotOptimize(funde);
+    }
 }
 
 // A page like the year calendar: table rows with dates, weekdays and appointments.
@@ -100,6 +129,8 @@ void BM_BaselineCopyPage(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ListenSuche)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dateisuche)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineDateiWortFinden)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineLoadRows)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuchenMarkieren)->ArgsProduct({{10, 50}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineCopyPage)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -40,14 +40,7 @@ int suche(cli::Context& ctx) {
     }
     const auto& ergebnis = gesucht.value();
 
-    std::string out;
-    for (const auto& zeile : ergebnis.treffer) {
-        out.append(zeile.fileLine());
-        out.push_back('\n');
-    }
-    out += ergebnis.pfad;
-    out.push_back('\n');
-    ctx.out << out;
+    ctx.out << ergebnis.zeilen << ergebnis.pfad << '\n';
     return ergebnis.trefferzahl == 0 ? 1 : 0;
 }
 

@@ -25,8 +25,8 @@ int zeilen(cli::Context& ctx) {
     // The lines are checked first (a line above the limit, a file that is no regular file), so an
     // error leaves the output empty; then the rows go out piece by piece as they are read.
     bool missing = false;
-    if (const auto checked = common::forEachFileLine(
-            file, [](std::string_view) {}, {}, {}, &missing);
+    if (const auto checked = common::forEachFilePiece(
+            file, [](std::string_view) {}, &missing);
         !checked) {
         return ctx.fail(checked.error());
     }

@@ -91,7 +91,12 @@ bool LineReader::readCells(std::string_view line, LineCells& cells) {
     const std::string_view timeField = f[1];
     const std::string_view note = f[5];
     if (const auto t = parseTime(timeField)) {
-        time_ = formatHhNn(*t);
+        // A time in the form it is shown in needs no formatting.
+        if (isHhNnText(timeField)) {
+            time_.assign(timeField);
+        } else {
+            time_ = formatHhNn(*t);
+        }
     } else {
         time_.assign(timeField);
     }
@@ -109,9 +114,14 @@ bool LineReader::readCells(std::string_view line, LineCells& cells) {
         cells = {dateField, time_, "", "", "", note, "", "", raw_, dateField};
         return true;
     }
-    shown_ = formatYmd(*date);
+    if (isYmdText(dateField)) {
+        shown_.assign(dateField);
+    } else {
+        shown_ = formatYmd(*date);
+    }
     weekday_ = formatDdd(*date);
-    quarter_ = std::to_string(quarterOf(*date)) + "Q";
+    quarter_.assign(1, static_cast<char>('0' + quarterOf(*date)));  // 1 to 4
+    quarter_.push_back('Q');
     week_ = twoDigitWeek(weekOfYear(*date));
     years_.clear();
     // 8. a yearly entry moves into the entry bar's year; 29 February becomes 28 February in a
@@ -149,8 +159,9 @@ void eachRowCells(std::string_view text, bool decode, std::optional<std::string_
         if (repeat) {
             return true;
         }
-        if (decode && std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; })) {
-            decoded = cp1252::decode(line);
+        if (decode && !cp1252::isAscii(line)) {
+            decoded.clear();
+            cp1252::decodeAppend(line, decoded);
             line = decoded;
         }
         return !reader.readCells(line, cells) || f(cells);

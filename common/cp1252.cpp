@@ -1,6 +1,8 @@
 #include "common/cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "common/utf8.h"
 
@@ -37,16 +39,43 @@ int fromUnicode(char32_t cp) {
     return -1;
 }
 
+namespace {
+
+// The number of bytes below 128 at the start of bytes, tested eight at a time.
+std::size_t asciiRun(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t n = 0;
+    for (; n + 8 <= bytes.size(); n += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes.data() + n, 8);
+        if ((eight & kHighBits) != 0) {
+            break;
+        }
+    }
+    while (n < bytes.size() && static_cast<unsigned char>(bytes[n]) < 0x80) {
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+bool isAscii(std::string_view bytes) {
+    return asciiRun(bytes) == bytes.size();
+}
+
 std::string decode(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 16);
+    decodeAppend(bytes, out);
+    return out;
+}
+
+void decodeAppend(std::string_view bytes, std::string& out) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         // Copy a run of ASCII bytes at once: most of an appointment file is ASCII.
-        std::size_t end = pos;
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) {
-            ++end;
-        }
+        std::size_t end = pos + asciiRun(bytes.substr(pos));
         out.append(bytes.substr(pos, end - pos));
         if (end < bytes.size()) {
             utf8::appendCodePoint(out, toUnicode(static_cast<unsigned char>(bytes[end])));
@@ -54,7 +83,6 @@ std::string decode(std::string_view bytes) {
         }
         pos = end;
     }
-    return out;
 }
 
 std::string encode(std::string_view utf8Text) {

@@ -9,6 +9,10 @@ namespace common::cp1252 {
 
 // Windows-1252 bytes to UTF-8.
 std::string decode(std::string_view bytes);
+// Whether every byte is below 128 (then the bytes are their own UTF-8).
+bool isAscii(std::string_view bytes);
+// decode, appending to out (a reader decoding line after line reuses one buffer).
+void decodeAppend(std::string_view bytes, std::string& out);
 
 // UTF-8 to Windows-1252 bytes. A character that has no byte becomes "?"; malformed UTF-8 bytes
 // become "?" as well.

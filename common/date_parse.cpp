@@ -70,9 +70,39 @@ std::optional<Date> checked(int year, int month, int day) {
     return d;
 }
 
+// The digits at the given places of s, as one number.
+int digitsAt(std::string_view s, std::size_t from, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        value = value * 10 + (s[i] - '0');
+    }
+    return value;
+}
+
 }  // namespace
 
+bool isYmdText(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (!isDigit(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isHhNnText(std::string_view text) {
+    return text.size() == 5 && isDigit(text[0]) && isDigit(text[1]) && text[2] == ':' && isDigit(text[3]) &&
+           isDigit(text[4]);
+}
+
 std::optional<Date> parseDate(std::string_view text) {
+    // The file's own form, read directly: nearly every line of an appointment file has it.
+    if (isYmdText(text)) {
+        return checked(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    }
     const std::string_view s = trim(text);
     int v[3];
     int c[3];
@@ -95,6 +125,14 @@ std::optional<Date> parseDate(std::string_view text) {
 }
 
 std::optional<Time> parseTime(std::string_view text) {
+    if (isHhNnText(text)) {
+        const int hour = digitsAt(text, 0, 2);
+        const int minute = digitsAt(text, 3, 2);
+        if (hour > 23 || minute > 59) {
+            return std::nullopt;
+        }
+        return Time{hour, minute, 0};
+    }
     const std::string_view s = trim(text);
     int v[3] = {0, 0, 0};
     int c[3];

@@ -12,6 +12,11 @@ namespace common {
 // of the years 100 to 9999 convert: "2025-02-29" and "31.04.2025" do not.
 std::optional<Date> parseDate(std::string_view text);
 
+// Whether text has exactly the form "yyyy-mm-dd" (digits), the form formatYmd writes.
+bool isYmdText(std::string_view text);
+// Whether text has exactly the form "hh:nn" (digits), the form formatHhNn writes.
+bool isHhNnText(std::string_view text);
+
 // Times: "h:mm", "hh:nn", "hh:nn:ss" (one or two digits per part), 0:00 to 23:59:59.
 std::optional<Time> parseTime(std::string_view text);
 

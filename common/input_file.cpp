@@ -99,6 +99,13 @@ Result<std::size_t> InputFile::read(char* into, std::size_t n) {
     }
 }
 
+Status InputFile::seek(std::uint64_t offset) {
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        return Status::failure(cannotReadMessage(path_, systemErrorText(errno)));
+    }
+    return {};
+}
+
 Result<InputFile> openRegularFile(const fs::path& path) {
     InputFile file;
     file.path_ = path;

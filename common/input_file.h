@@ -55,6 +55,8 @@ class InputFile {
 
     // Reads up to n bytes (0 at the end); a read error is reported with the path.
     Result<std::size_t> read(char* into, std::size_t n);
+    // The next read starts at offset (from the file's start).
+    Status seek(std::uint64_t offset);
 
   private:
     friend Result<InputFile> openRegularFile(const std::filesystem::path& path);

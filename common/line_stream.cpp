@@ -1,7 +1,8 @@
 #include "common/line_stream.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <vector>
 
 #include "common/atomic_file.h"
@@ -9,9 +10,33 @@
 
 namespace common {
 
-Status forEachFileLine(const std::filesystem::path& file, const std::function<void(std::string_view)>& line,
-                       const std::function<void()>& beforeRefill, const std::function<void(std::string_view)>& piece,
-                       bool* missing) {
+namespace {
+
+// The number (from 1) of the line that starts at offset: the line ends before it counted in a
+// second reading of the file. Only an error needs it, so the reading itself counts nothing.
+std::size_t lineNumberAt(const std::filesystem::path& file, std::uint64_t offset) {
+    std::size_t ends = 0;
+    auto opened = openRegularFile(file);
+    if (!opened || !opened->isOpen()) {
+        return 1;
+    }
+    std::vector<char> buffer(kLinePiece);
+    while (offset > 0) {
+        const auto n =
+            opened->read(buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), offset)));
+        if (!n || *n == 0) {
+            break;
+        }
+        ends += static_cast<std::size_t>(std::count(buffer.data(), buffer.data() + *n, '\r'));
+        offset -= *n;
+    }
+    return ends + 1;
+}
+
+}  // namespace
+
+Status forEachFilePiece(const std::filesystem::path& file, const std::function<void(std::string_view)>& piece,
+                        bool* missing, FileStretch stretch) {
     auto opened = openRegularFile(file);
     if (!opened) {
         return opened.status();
@@ -23,71 +48,152 @@ Status forEachFileLine(const std::filesystem::path& file, const std::function<vo
         }
         return Status::failure(cannotReadMessage(file, systemErrorText(ENOENT)));
     }
-    std::size_t lineNumber = 1;
+    auto tooLong = [&](std::uint64_t lineStart) {
+        return Status::failure(lineTooLongMessage(file, lineNumberAt(file, lineStart)));
+    };
+    if (stretch.from > 0) {
+        if (const Status moved = opened->seek(stretch.from); !moved) {
+            return moved;
+        }
+    }
+    std::uint64_t left = stretch.to - stretch.from;  // bytes of the stretch not yet read
     std::vector<char> buffer(kLinePiece);
-    std::size_t have = 0;  // bytes in the buffer not yet handed out
-    bool skipLf = false;   // the last piece ended with CR: an LF that follows belongs to it
+    std::size_t have = 0;                 // bytes in the buffer not yet handed out: the start of a line
+    std::uint64_t offset = stretch.from;  // where in the file buffer[0] lies
+    bool skipLf = false;                  // the last piece ended with CR: an LF that follows belongs to it
     for (;;) {
         if (have > kMaxLineBytes) {
-            return Status::failure(lineTooLongMessage(file, lineNumber));
+            return tooLong(offset);
         }
         if (have == buffer.size()) {
             buffer.resize(buffer.size() * 2);  // a line longer than the buffer
         }
-        const auto n = opened->read(buffer.data() + have, buffer.size() - have);
+        const auto n = opened->read(buffer.data() + have,
+                                    static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size() - have, left)));
         if (!n) {
             return n.status();
         }
         if (*n == 0) {
             break;
         }
+        left -= *n;
         std::size_t fresh = *n;
         if (skipLf) {
+            // The piece before ended at the buffer's end, so the buffer holds only what was just read.
             skipLf = false;
-            if (buffer[have] == '\n') {
-                std::memmove(buffer.data() + have, buffer.data() + have + 1, fresh - 1);
+            if (buffer[0] == '\n') {
+                std::memmove(buffer.data(), buffer.data() + 1, fresh - 1);
                 --fresh;
+                ++offset;
             }
         }
-        std::size_t start = 0;
         const std::size_t end = have + fresh;
         const std::string_view data(buffer.data(), end);
-        std::size_t cr = data.find('\r', start);
-        if (piece && cr != std::string_view::npos) {
-            std::size_t last = data.rfind('\r');
-            last += last + 1 < end && data[last + 1] == '\n' ? 2 : 1;
-            piece(data.substr(0, last));
+        const std::size_t lastCr = data.rfind('\r');
+        if (lastCr == std::string_view::npos) {
+            have = end;
+            continue;
         }
-        while (cr != std::string_view::npos) {
-            if (cr - start > kMaxLineBytes) {
-                return Status::failure(lineTooLongMessage(file, lineNumber));
+        std::size_t stop = lastCr + 1;
+        if (stop < end && data[stop] == '\n') {
+            ++stop;
+        } else if (stop == end) {
+            skipLf = true;
+        }
+        const std::string_view lines = data.substr(0, stop);
+        // In a piece of at most the line limit every line is short enough; only a grown buffer
+        // can hold a longer one.
+        if (lines.size() > kMaxLineBytes) {
+            std::uint64_t longLine = 0;
+            bool found = false;
+            forEachLineOfPiece(lines, [&](std::string_view line) {
+                if (!found && line.size() > kMaxLineBytes) {
+                    found = true;
+                    longLine = offset + static_cast<std::uint64_t>(line.data() - lines.data());
+                }
+            });
+            if (found) {
+                return tooLong(longLine);
             }
-            line(data.substr(start, cr - start));
-            ++lineNumber;
-            start = cr + 1;
-            if (start < end && data[start] == '\n') {
-                ++start;
-            } else if (start == end) {
-                skipLf = true;
-            }
-            cr = data.find('\r', start);
         }
-        if (beforeRefill) {
-            beforeRefill();
-        }
-        have = end - start;
-        std::memmove(buffer.data(), buffer.data() + start, have);
+        piece(lines);
+        have = end - stop;
+        std::memmove(buffer.data(), buffer.data() + stop, have);
+        offset += stop;
     }
     if (have > kMaxLineBytes) {
-        return Status::failure(lineTooLongMessage(file, lineNumber));
+        return tooLong(offset);
     }
     if (have > 0) {
-        if (piece) {
-            piece(std::string_view(buffer.data(), have));
-        }
-        line(std::string_view(buffer.data(), have));
+        piece(std::string_view(buffer.data(), have));
     }
     return {};
+}
+
+std::optional<LineCut> cutAtLineStart(const std::filesystem::path& file, std::uint64_t near) {
+    auto opened = openRegularFile(file);
+    if (!opened || !opened->isOpen() || near == 0 || near >= opened->size()) {
+        return std::nullopt;
+    }
+    // The first line end at or after near, looked for in the next 64 KB (an LF after the CR
+    // belongs to it); a line as long as that near the cut leaves the file in one stretch.
+    constexpr std::size_t kLook = std::size_t{64} << 10;
+    std::string after(kLook, '\0');
+    if (!opened->seek(near)) {
+        return std::nullopt;
+    }
+    const auto got = opened->read(after.data(), after.size());
+    if (!got) {
+        return std::nullopt;
+    }
+    after.resize(*got);
+    const std::size_t cr = after.find('\r');
+    if (cr == std::string::npos || cr + 1 >= after.size()) {
+        return std::nullopt;
+    }
+    LineCut cut;
+    cut.at = near + cr + (cr + 1 < after.size() && after[cr + 1] == '\n' ? 2 : 1);
+    if (cut.at >= opened->size()) {
+        return std::nullopt;
+    }
+    // The line ending there starts after the line end before it (or at the file's start).
+    const std::uint64_t lineEnd = near + cr;
+    const std::uint64_t from = lineEnd > kLook ? lineEnd - kLook : 0;
+    std::string before(static_cast<std::size_t>(lineEnd - from), '\0');
+    if (!opened->seek(from)) {
+        return std::nullopt;
+    }
+    std::size_t have = 0;
+    while (have < before.size()) {
+        const auto n = opened->read(before.data() + have, before.size() - have);
+        if (!n || *n == 0) {
+            return std::nullopt;
+        }
+        have += *n;
+    }
+    const std::size_t previousEnd = before.rfind('\r');
+    if (previousEnd == std::string::npos && from > 0) {
+        return std::nullopt;
+    }
+    std::size_t start = previousEnd == std::string::npos ? 0 : previousEnd + 1;
+    if (previousEnd != std::string::npos && start < before.size() && before[start] == '\n') {
+        ++start;
+    }
+    cut.lineBefore = before.substr(start);
+    return cut;
+}
+
+Status forEachFileLine(const std::filesystem::path& file, const std::function<void(std::string_view)>& line,
+                       const std::function<void()>& beforeRefill, bool* missing) {
+    return forEachFilePiece(
+        file,
+        [&](std::string_view piece) {
+            forEachLineOfPiece(piece, line);
+            if (beforeRefill) {
+                beforeRefill();
+            }
+        },
+        missing);
 }
 
 }  // namespace common

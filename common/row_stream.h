@@ -6,8 +6,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/appointment_file.h"
+#include "common/line_stream.h"
 #include "common/result.h"
 
 namespace common {
@@ -18,18 +20,45 @@ class RowStream {
     // entryYear: the year of the entry bar's date (yearly entries are moved into it).
     explicit RowStream(int entryYear) : reader_(entryYear) {}
 
-    // The cells of the line's row; false when the line makes no row: it equals the line before it,
-    // wanted (when given) refuses it, or the reader skips it. wanted sees the raw line after the
-    // test for a repeated line, so a refused line still counts as the line before the next one.
-    // The views are valid until the next line.
-    bool next(std::string_view line, LineCells& cells, const std::function<bool(std::string_view)>& wanted = {});
-    // Keeps a copy of the line before: the buffer holding it is about to be reused.
-    void keepPrevious();
+    // The rows of a piece's lines (whole lines, as common::forEachFilePiece gives them): row(cells)
+    // for every line that makes one. A line makes no row when it equals the line before it (also
+    // across pieces), when wanted refuses it or when the reader skips it. wanted sees the raw line
+    // after the test for a repeated line, so a refused line still counts as the line before the
+    // next one. The views are valid during the call.
+    template <class Wanted, class Row>
+    void rowsOfPiece(std::string_view piece, Wanted&& wanted, Row&& row) {
+        forEachLineOfPiece(piece, [&](std::string_view line) {
+            // Lines of the same length mostly differ at their end (the note's last characters):
+            // that byte is compared before the whole line.
+            const bool repeat = havePrevious_ && line.size() == previous_.size() &&
+                                (line.empty() || line.back() == previous_.back()) && line == previous_;
+            previous_ = line;
+            havePrevious_ = true;
+            if (!repeat && wanted(line) && cells(line)) {
+                row(std::as_const(cells_));
+            }
+        });
+        // The buffer holding the piece is about to be reused.
+        if (havePrevious_) {
+            previousCopy_.assign(previous_);
+            previous_ = previousCopy_;
+        }
+    }
+    // The line before the first line given (for a stream that starts inside the file).
+    void lineBefore(std::string_view line) {
+        previousCopy_.assign(line);
+        previous_ = previousCopy_;
+        havePrevious_ = true;
+    }
     // The holidays ("#" notes) of the entry year among the rows made.
     int holidayCount() const { return reader_.holidayCount(); }
 
   private:
+    // The cells of the line's row into cells_; false when the reader skips the line.
+    bool cells(std::string_view line);
+
     LineReader reader_;
+    LineCells cells_;
     std::string_view previous_;
     bool havePrevious_ = false;
     std::string previousCopy_;
@@ -39,9 +68,9 @@ class RowStream {
 struct RowStreamCalls {
     // Each row, in file order.
     std::function<void(const LineCells&)> row;
-    // Optional: see RowStream::next.
+    // Optional: see RowStream::rowsOfPiece.
     std::function<bool(std::string_view)> wanted;
-    // Optional: the raw lines of each piece at once, before their rows (common/line_stream.h).
+    // Optional: the text of each piece of whole lines (common::forEachFilePiece), before its rows.
     std::function<void(std::string_view)> piece;
 };
 

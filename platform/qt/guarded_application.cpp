@@ -5,11 +5,14 @@
 #include <iostream>
 
 #include "common/top_level.h"
+#include "platform/qt/german_qt_texts.h"
 
 namespace platform::qt {
 
 GuardedApplication::GuardedApplication(int& argc, char** argv, std::string program)
-    : QApplication(argc, argv), program_(std::move(program)) {}
+    : QApplication(argc, argv), program_(std::move(program)) {
+    installGermanQtTexts(*this);
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {

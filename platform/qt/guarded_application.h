@@ -1,7 +1,7 @@
 #pragma once
 // The programs' application object. An exception that escapes an event handler (and so every
 // handler of the windows) is reported on stderr and in a message box, and the program keeps
-// running: one failed step must not take the user's unsaved input with it.
+// running: one failed step must not take the user's unsaved input with it. Qt's own texts are German.
 #include <QApplication>
 #include <string>
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/appointment_file.h"
 #include "common/cp1252.h"
 #include "common/line_stream.h"
@@ -54,14 +56,20 @@ TEST(RowStream, ReadingByPiecesMakesTheRowsOfTheWholeText) {
     EXPECT_TRUE(missing->fileMissing);
 }
 
-TEST(RowStream, ARefusedLineStillCountsAsTheLineBefore) {
+TEST(RowStream, ARefusedLineStillCountsAsTheLineBeforeAlsoInTheNextPiece) {
     RowStream stream(2025);
-    LineCells cells;
-    const std::string line = "2025-05-02\t10:00\t\t\t\tZahnarzt";
-    EXPECT_FALSE(stream.next(line, cells, [](std::string_view) { return false; }));
-    EXPECT_FALSE(stream.next(line, cells));  // a repeat of the refused line
-    EXPECT_TRUE(stream.next("2025-05-03\t10:00\t\t\t\tZahnarzt", cells));
-    EXPECT_EQ(cells[AppointmentRecord::kDate], "2025-05-03");
+    std::vector<std::string> dates;
+    const auto row = [&](const LineCells& cells) { dates.emplace_back(cells[AppointmentRecord::kDate]); };
+    // Each piece lives in a buffer of its own that is gone when the next one comes.
+    auto piece = std::make_unique<std::string>("2025-05-02\t10:00\t\t\t\tZahnarzt\r\n");
+    stream.rowsOfPiece(
+        *piece, [](std::string_view) { return false; }, row);
+    piece = std::make_unique<std::string>(
+        "2025-05-02\t10:00\t\t\t\tZahnarzt\r\n"  // a repeat of the refused line
+        "2025-05-03\t10:00\t\t\t\tZahnarzt\r\n");
+    stream.rowsOfPiece(
+        *piece, [](std::string_view) { return true; }, row);
+    EXPECT_EQ(dates, std::vector<std::string>{"2025-05-03"});
 }
 
 }  // namespace

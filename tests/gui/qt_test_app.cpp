@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "platform/qt/german_qt_texts.h"
 #include "ui/qt/form_binder.h"
 
 namespace gui_test {
@@ -29,7 +30,9 @@ void ensureApplication() {
     static char* argv[] = {name, nullptr};
     // Never destroyed: tearing the application down after the tests' own objects is not needed,
     // and its order against other static objects at exit is not defined.
-    new QApplication(argc, argv);
+    auto* app = new QApplication(argc, argv);
+    // Qt's own texts in German, as in the programs.
+    platform::qt::installGermanQtTexts(*app);
     QApplication::setQuitOnLastWindowClosed(false);
     // A handler that fails under the binder fails the test that drove it.
     ui::qt::setFailureHook([](ui::Form* form, const std::string& what) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -184,6 +186,7 @@ TEST(ListenSuche, TheSearchOfAFileFindsWhatTheSearchOfItsLoadedRowsFinds) {
         "2023-13-40\t08:00\t\t\t\tArzt ohne Datum\r\n"
         "2025-03-15\t09:30\tSa\t1Q\t11KW\tarzttermin\r\n"
         "2025-03-16\t09:30\t\t\t\t\r\n"
+        "2025-03-17\t09:30\tUrlaub\t\tArzt\tB\u00fcro\r\n"  // the cells before the note are computed
         "keine Eintr\u00e4ge\t\t\t\t\tx\r\n");
     // Once, and twice around the end of the first piece the file is read in.
     std::string zweimal = datei;
@@ -199,15 +202,22 @@ TEST(ListenSuche, TheSearchOfAFileFindsWhatTheSearchOfItsLoadedRowsFinds) {
              {"arzt", "ÄNNE", "zahnarzt MÜLLER", "ÄNNE mi", "35", "so 1q", "00Sa", "Mo  ", "07:00mo", "kw", "Urlaub"}) {
             auto rows = common::parseAppointmentBytes(text, common::LoadOptions{2025, {}}).rows;
             const auto liste = listeDurchsuchen(rows, suchtext, pump);
-            const auto ausDatei = zudevav::suche::terminedateiDurchsuchen(dir / "zindor.txt", suchtext, 2025);
-            ASSERT_TRUE(ausDatei) << suchtext;
-            EXPECT_EQ(ausDatei->trefferzahl, liste.trefferzahl) << suchtext;
-            EXPECT_EQ(ausDatei->pfad, liste.pfad) << suchtext;
-            ASSERT_EQ(ausDatei->treffer.size(),
-                      static_cast<std::size_t>(std::count(liste.treffer.begin(), liste.treffer.end(), true)))
-                << suchtext;
-            for (std::size_t i = 0; i < ausDatei->treffer.size(); ++i) {
-                EXPECT_EQ(ausDatei->treffer[i], rows[i]) << suchtext << " row " << i;
+            const std::size_t getroffen =
+                static_cast<std::size_t>(std::count(liste.treffer.begin(), liste.treffer.end(), true));
+            // Read in one stretch, and in two at once (cut in the middle of the file).
+            for (const std::uint64_t zweiTeileAb : {UINT64_MAX, std::uint64_t{0}}) {
+                const auto ausDatei =
+                    zudevav::suche::terminedateiDurchsuchen(dir / "zindor.txt", suchtext, 2025, zweiTeileAb);
+                ASSERT_TRUE(ausDatei) << suchtext;
+                EXPECT_EQ(ausDatei->trefferzahl, liste.trefferzahl) << suchtext;
+                EXPECT_EQ(ausDatei->pfad, liste.pfad) << suchtext;
+                ASSERT_EQ(ausDatei->anfaenge.size(), getroffen) << suchtext;
+                std::string erwartet;
+                for (std::size_t i = 0; i < getroffen; ++i) {
+                    EXPECT_EQ(ausDatei->zeile(i), rows[i].fileLine()) << suchtext << " row " << i;
+                    erwartet.append(rows[i].fileLine()).push_back('\n');
+                }
+                EXPECT_EQ(ausDatei->zeilen, erwartet) << suchtext;
             }
         }
     }

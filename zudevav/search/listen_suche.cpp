@@ -2,10 +2,16 @@
 
 #include "zudevav/search/listen_suche_zeilen.h"
 
+#include <algorithm>
+#include <future>
+#include <iterator>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "common/appointment_file.h"
 #include "common/cp1252.h"
+#include "common/line_stream.h"
 #include "common/row_stream.h"
 
 namespace zudevav::suche {
@@ -117,7 +123,8 @@ class Dateisuche {
 
     // Whether the row of the raw line (a view into the last piece) is to be made.
     bool lesen(std::string_view zeile) {
-        if (!nurNotizen_ || !gewoehnlicheZeile(zeile)) {
+        nurNotiz_ = nurNotizen_ && gewoehnlicheZeile(zeile);
+        if (!nurNotiz_) {
             return true;
         }
         const auto anfang = static_cast<std::size_t>(zeile.data() - stueck_);
@@ -127,31 +134,75 @@ class Dateisuche {
         return naechste_ < fundstellen_.size() && fundstellen_[naechste_] < anfang + zeile.size();
     }
 
-    // The test of the row decides.
+    // The test of the row decides; a hit keeps its printed row and its sort key (cell 0 followed
+    // by cell 1, lower-cased).
     void zeile(const common::LineCells& zellen) {
         zeilentext_.clear();
-        for (std::size_t c = 0; c < common::AppointmentRecord::kRank; ++c) {
-            appendFoldedUtf8(zellen[c], zeilentext_);
+        if (nurNotiz_) {
+            // The cells around the note of an ordinary line hold only date characters, the one
+            // before it ends with "w" or a digit, the one after it is digits: a word that can
+            // only be found in a note is found in the row text when it is found in the note.
+            appendFoldedUtf8(zellen[common::AppointmentRecord::kNote], zeilentext_);
+        } else {
+            for (std::size_t c = 0; c < common::AppointmentRecord::kRank; ++c) {
+                appendFoldedUtf8(zellen[c], zeilentext_);
+            }
         }
         const std::size_t woerter = test_.treffer(zeilentext_);
-        if (woerter > 0) {
-            trefferzahl_ += woerter;
-            std::string rang(zellen[common::AppointmentRecord::kDate]);
-            rang.append(zellen[common::AppointmentRecord::kTime]);
-            common::LineCells mitRang = zellen;
-            mitRang[common::AppointmentRecord::kRank] = rang;
-            treffer_.emplace_back().assign(mitRang);
-            foldUtf8(rang, schluessel_.emplace_back());
+        if (woerter == 0) {
+            return;
         }
+        trefferzahl_ += woerter;
+        anfaenge_.push_back(text_.size());
+        for (std::size_t c = 0; c <= common::AppointmentRecord::kNote; ++c) {
+            if (c > 0) {
+                text_.push_back('\t');
+            }
+            text_.append(zellen[c]);
+        }
+        text_.push_back('\n');
+        std::string& schluessel = schluessel_.emplace_back();
+        appendFoldedUtf8(zellen[common::AppointmentRecord::kDate], schluessel);
+        appendFoldedUtf8(zellen[common::AppointmentRecord::kTime], schluessel);
     }
 
+    // Sorts the hits found (descending by the sort key, equal keys in file order, as the list
+    // sorts them); at the end of each stretch, so two stretches sort at once.
+    void sortieren() { reihenfolge_ = absteigendeReihenfolge(schluessel_); }
+
+    // The sorted hits of the search over the stretch of the file after this one: the two orders
+    // are merged, a hit of this stretch first where the keys are equal.
+    void anhaengen(Dateisuche&& danach) {
+        trefferzahl_ += danach.trefferzahl_;
+        const std::size_t verschoben = anfaenge_.size();
+        const std::size_t textVorher = text_.size();
+        for (const std::size_t anfang : danach.anfaenge_) {
+            anfaenge_.push_back(textVorher + anfang);
+        }
+        text_.append(danach.text_);
+        schluessel_.insert(schluessel_.end(), std::make_move_iterator(danach.schluessel_.begin()),
+                           std::make_move_iterator(danach.schluessel_.end()));
+        for (std::size_t& k : danach.reihenfolge_) {
+            k += verschoben;
+        }
+        std::vector<std::size_t> beide;
+        beide.reserve(reihenfolge_.size() + danach.reihenfolge_.size());
+        std::merge(reihenfolge_.begin(), reihenfolge_.end(), danach.reihenfolge_.begin(), danach.reihenfolge_.end(),
+                   std::back_inserter(beide),
+                   [this](std::size_t x, std::size_t y) { return schluessel_[x] > schluessel_[y]; });
+        reihenfolge_ = std::move(beide);
+    }
+
+    // The hits in the sorted order (sortieren came first).
     DateiSuchergebnis ende() {
         DateiSuchergebnis ergebnis;
         ergebnis.trefferzahl = trefferzahl_;
-        // Descending by the sort key, equal keys in file order (as the list sorts them).
-        ergebnis.treffer.reserve(treffer_.size());
-        for (const std::size_t k : absteigendeReihenfolge(schluessel_)) {
-            ergebnis.treffer.push_back(std::move(treffer_[k]));
+        ergebnis.zeilen.reserve(text_.size());
+        ergebnis.anfaenge.reserve(anfaenge_.size());
+        for (const std::size_t k : reihenfolge_) {
+            const std::size_t bis = k + 1 < anfaenge_.size() ? anfaenge_[k + 1] : text_.size();
+            ergebnis.anfaenge.push_back(ergebnis.zeilen.size());
+            ergebnis.zeilen.append(text_, anfaenge_[k], bis - anfaenge_[k]);
         }
         ergebnis.pfad = std::to_string(ergebnis.trefferzahl) + " gefunden";
         return ergebnis;
@@ -163,27 +214,80 @@ class Dateisuche {
     const char* stueck_ = nullptr;
     std::vector<std::size_t> fundstellen_;
     std::size_t naechste_ = 0;
+    bool nurNotiz_ = false;  // the line read last is ordinary and every word can only be in its note
     std::string zeilentext_;
-    std::vector<common::AppointmentRecord> treffer_;
-    std::vector<std::string> schluessel_;  // cell 7 of each hit, lower-cased
+    std::string text_;                      // the printed rows of the hits, in file order
+    std::vector<std::size_t> anfaenge_;     // where each starts in text_
+    std::vector<std::string> schluessel_;   // the sort key of each hit
+    std::vector<std::size_t> reihenfolge_;  // the hits sorted (sortieren)
     std::size_t trefferzahl_ = 0;
 };
 
 }  // namespace
 
+namespace {
+
+// Searches the stretch of the file (the whole file without one); the line before the stretch, when
+// given, counts for a first line that repeats it.
+common::Status dateistueckDurchsuchen(const std::filesystem::path& datei, int entryYear, Dateisuche& suche,
+                                      common::FileStretch stretch, const std::string* zeileDavor, bool* fehlt) {
+    common::RowStream zeilen(entryYear);
+    if (zeileDavor != nullptr) {
+        zeilen.lineBefore(*zeileDavor);
+    }
+    // Each piece is searched for the words first; then its lines are walked, and only those the
+    // search wants become rows.
+    const common::Status gelesen = common::forEachFilePiece(
+        datei,
+        [&](std::string_view text) {
+            suche.stueck(text);
+            zeilen.rowsOfPiece(
+                text, [&](std::string_view zeile) { return suche.lesen(zeile); },
+                [&](const common::LineCells& zellen) { suche.zeile(zellen); });
+        },
+        fehlt, stretch);
+    if (gelesen) {
+        suche.sortieren();
+    }
+    return gelesen;
+}
+
+}  // namespace
+
 common::Result<DateiSuchergebnis> terminedateiDurchsuchen(const std::filesystem::path& datei, std::string_view suchtext,
-                                                          int entryYear) {
+                                                          int entryYear, std::uint64_t zweiTeileAb) {
     Dateisuche suche(suchtext);
-    common::RowStreamCalls calls;
-    calls.piece = [&](std::string_view text) { suche.stueck(text); };
-    calls.wanted = [&](std::string_view zeile) { return suche.lesen(zeile); };
-    calls.row = [&](const common::LineCells& zellen) { suche.zeile(zellen); };
-    const auto gelesen = common::streamAppointmentFile(datei, entryYear, calls);
-    if (!gelesen) {
-        return gelesen.status();
+    bool fehlt = false;
+    std::error_code ec;
+    const std::uint64_t groesse = std::filesystem::file_size(datei, ec);
+    std::optional<common::LineCut> schnitt;
+    if (!ec && groesse >= zweiTeileAb && std::thread::hardware_concurrency() >= 2) {
+        schnitt = common::cutAtLineStart(datei, groesse / 2);
+    }
+    if (!schnitt) {
+        if (const auto gelesen = dateistueckDurchsuchen(datei, entryYear, suche, {}, nullptr, &fehlt); !gelesen) {
+            return gelesen;
+        }
+    } else {
+        // A large file is searched in two stretches at once, the second on another thread; its
+        // hits follow those of the first, as in the file.
+        Dateisuche zweite(suchtext);
+        auto zweiteGelesen = std::async(std::launch::async, [&] {
+            return dateistueckDurchsuchen(datei, entryYear, zweite, {schnitt->at}, &schnitt->lineBefore, nullptr);
+        });
+        const common::Status ersteGelesen =
+            dateistueckDurchsuchen(datei, entryYear, suche, {0, schnitt->at}, nullptr, &fehlt);
+        const common::Status danach = zweiteGelesen.get();
+        if (!ersteGelesen) {
+            return ersteGelesen;
+        }
+        if (!danach) {
+            return danach;
+        }
+        suche.anhaengen(std::move(zweite));
     }
     DateiSuchergebnis ergebnis = suche.ende();
-    ergebnis.dateiFehlt = gelesen->fileMissing;
+    ergebnis.dateiFehlt = fehlt;
     return ergebnis;
 }
 

@@ -6,6 +6,7 @@
 //   Search text "Arzt Termin" over the notes "Zahnarzt" and "Arzttermin": both rows are hits, the
 //   second counts twice, the list reads "3 gefunden" and the Arzttermin row (if later) is on top.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -50,18 +51,29 @@ ListenSuchergebnis listeDurchsuchen(std::vector<common::AppointmentRecord>& zeil
                                     platform::EventPump& pump);
 
 struct DateiSuchergebnis {
-    std::vector<common::AppointmentRecord> treffer;  // the hit rows, in the order the list search sorts them
+    // The hit rows as the command line prints them, in the order the list search sorts them:
+    // cells 0 to 5 joined by TAB, each followed by "\n". Kept as one text, so a search with a
+    // hundred thousand hits makes no hundred thousand rows.
+    std::string zeilen;
+    std::vector<std::size_t> anfaenge;  // where each hit row starts in zeilen
     std::size_t trefferzahl = 0;
     std::string pfad;         // "N gefunden"
     bool dateiFehlt = false;  // the file searched does not exist (it has no rows)
+
+    // Hit row i without its line end.
+    std::string_view zeile(std::size_t i) const {
+        const std::size_t ende = i + 1 < anfaenge.size() ? anfaenge[i + 1] : zeilen.size();
+        return std::string_view(zeilen).substr(anfaenge[i], ende - 1 - anfaenge[i]);
+    }
 };
 
 // The same search over the rows of the appointment file at datei, as the loader makes them with
 // the entry year entryYear: the same hits, count and order as listeDurchsuchen over the loaded
-// rows, but only the hits become records, found while the file is read piece by piece (the
-// command line needs neither the whole file nor a list of every row). Errors as
-// common::streamAppointmentFile.
+// rows, but only the hits are kept (as text), found while the file is read piece by piece (the
+// command line needs neither the whole file nor a list of every row). A file of zweiTeileAb bytes
+// or more is read in two stretches at once. Errors as common::streamAppointmentFile.
+inline constexpr std::uint64_t kZweiTeileAb = std::uint64_t{8} << 20;
 common::Result<DateiSuchergebnis> terminedateiDurchsuchen(const std::filesystem::path& datei, std::string_view suchtext,
-                                                          int entryYear);
+                                                          int entryYear, std::uint64_t zweiTeileAb = kZweiTeileAb);
 
 }  // namespace zudevav::suche

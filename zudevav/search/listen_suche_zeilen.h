@@ -68,14 +68,19 @@ inline std::vector<std::size_t> absteigendeReihenfolge(const std::vector<std::st
     for (std::size_t k = 0; k < keys.size(); ++k) {
         gepackt[k] = {packen(keys[k], 0), packen(keys[k], 8), k};
     }
-    std::stable_sort(gepackt.begin(), gepackt.end(), [&](const Gepackt& x, const Gepackt& y) {
+    // Equal keys are ordered by their place, so an unstable sort gives the stable order.
+    std::sort(gepackt.begin(), gepackt.end(), [&](const Gepackt& x, const Gepackt& y) {
         if (x.vorne != y.vorne) {
             return x.vorne > y.vorne;
         }
         if (x.hinten != y.hinten) {
             return x.hinten > y.hinten;
         }
-        return keys[x.stelle] > keys[y.stelle];
+        if (x.stelle == y.stelle) {
+            return false;
+        }
+        const int vergleich = keys[x.stelle].compare(keys[y.stelle]);
+        return vergleich != 0 ? vergleich > 0 : x.stelle < y.stelle;
     });
     std::vector<std::size_t> reihenfolge(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
