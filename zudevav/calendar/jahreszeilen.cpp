@@ -15,9 +15,7 @@ bool ZeileFuerJahr(std::string_view line, int jahr) {
     // dated row when it is none, so its year decides (a holiday "#" of another year is not
     // counted either).
     const std::string_view field = line.substr(0, line.find('\t'));
-    const auto digit = [&field](std::size_t k) { return field[k] >= '0' && field[k] <= '9'; };
-    if (field.size() != 10 || field[4] != '-' || field[7] != '-' || !digit(0) || !digit(1) || !digit(2) || !digit(3) ||
-        !digit(5) || !digit(6) || !digit(8) || !digit(9)) {
+    if (!common::isYmdText(field)) {
         return true;
     }
     const int y = (field[0] - '0') * 1000 + (field[1] - '0') * 100 + (field[2] - '0') * 10 + (field[3] - '0');

@@ -196,9 +196,7 @@ bool PeriodSelector::mayTake(std::string_view line) const {
     // no row when it is none (such a cell is neither the period's key nor a weekday); so a field of
     // that form outside the period's dates makes no row of the period.
     const std::string_view field = line.substr(0, line.find('\t'));
-    const auto digit = [&field](std::size_t k) { return field[k] >= '0' && field[k] <= '9'; };
-    if (field.size() != 10 || field[4] != '-' || field[7] != '-' || !digit(0) || !digit(1) || !digit(2) || !digit(3) ||
-        !digit(5) || !digit(6) || !digit(8) || !digit(9)) {
+    if (!common::isYmdText(field)) {
         return true;
     }
     return field >= impl_->from && field <= impl_->to;
