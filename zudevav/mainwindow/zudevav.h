@@ -490,8 +490,10 @@ class Zudevav : public ui::Form {
     void timTimer_Timer();
     // Stop from the loading picture (Image9).
     void LadenAnhalten();
-    // Brings the viewer to the front (asking first) and offers to open the lock; false: cancelled.
-    bool ZurWebseiteUmschalten();
+    // Brings the viewer to the front (asking first with frage and titel) and offers to open the
+    // lock; false: cancelled.
+    bool ZurWebseiteUmschalten(const std::string& frage = "Umschalten zur Web-Seite?\r\n",
+                               const std::string& titel = {});
     // The browser menu (left click on Frame1Hintergrund).
     void BrowserMenuZeigen();
     void WebSeiteDrucken();

@@ -135,10 +135,10 @@ void Zudevav::LadenAnhalten() {
     caption = brwWebZudevav.LocationName();
 }
 
-bool Zudevav::ZurWebseiteUmschalten() {
+bool Zudevav::ZurWebseiteUmschalten(const std::string& frage, const std::string& titel) {
     if (!brwWebZudevav.visible) {
-        const platform::Answer a = sys_.dialogs.msgBox("Umschalten zur Web-Seite?\r\n", platform::Buttons::OKCancel,
-                                                       platform::Icon::Question, 2, {}, true);
+        const platform::Answer a =
+            sys_.dialogs.msgBox(frage, platform::Buttons::OKCancel, platform::Icon::Question, 2, titel, true);
         if (a != platform::Answer::OK) {
             return false;
         }

@@ -116,25 +116,11 @@ void Zudevav::HerstellerseiteOderVersionen() {
 }
 
 void Zudevav::UpdateFrage() {
-    if (!brwWebZudevav.visible) {
-        const platform::Answer a = sys_.dialogs.msgBox(
-            "Über eine funktionierende Internetverbindung wird eine kleine Info-Datei (Web-Seite) heruntergeladen und "
-            "die aufbereitete Web-Seite vom Programm gezeigt.\r\n\r\nUmschalten zur Web-Seite?\r\n",
-            platform::Buttons::OKCancel, platform::Icon::Question, 2, kProdukt + " - Update-Version prüfen", true);
-        if (a != platform::Answer::OK) {
-            return;
-        }
-        Aktualisieren();
-        if (!brwWebZudevav.visible) {
-            AnsichtZuruecksetzen();
-            brwWebZudevav.visible = true;
-            Anordnen();
-        }
-    }
-    if (!InternetsperreOffen) {
-        SchlossUmschalten();
-    }
-    if (InternetsperreOffen) {
+    const bool umgeschaltet = ZurWebseiteUmschalten(
+        "Über eine funktionierende Internetverbindung wird eine kleine Info-Datei (Web-Seite) heruntergeladen und "
+        "die aufbereitete Web-Seite vom Programm gezeigt.\r\n\r\nUmschalten zur Web-Seite?\r\n",
+        kProdukt + " - Update-Version prüfen");
+    if (umgeschaltet && InternetsperreOffen) {
         UpdatePruefen(true);
     }
 }
