@@ -71,6 +71,17 @@ std::optional<AppointmentRecord> LineReader::readDifferent(std::string_view line
     return row;
 }
 
+bool LineReader::moveIntoEntryYear(const Date& date) {
+    const int day = std::min(dayOf(date), daysInMonth(entryYear_, monthOf(date)));
+    const Date moved = makeDate(entryYear_, monthOf(date), day);
+    if (!isValidDate(moved)) {
+        return false;
+    }
+    shown_ = formatYmd(moved);
+    years_ = std::to_string(diffYears(date, moved));
+    return true;
+}
+
 bool LineReader::readCells(std::string_view line, LineCells& cells) {
     // 2. empty line
     if (line.empty()) {
@@ -127,12 +138,7 @@ bool LineReader::readCells(std::string_view line, LineCells& cells) {
     // 8. a yearly entry moves into the entry bar's year; 29 February becomes 28 February in a
     // year without it, so the birthday is still shown in that year.
     if (note.front() == '*') {
-        const int day = std::min(dayOf(*date), daysInMonth(entryYear_, monthOf(*date)));
-        const Date moved = makeDate(entryYear_, monthOf(*date), day);
-        if (isValidDate(moved)) {
-            shown_ = formatYmd(moved);
-            years_ = std::to_string(diffYears(*date, moved));
-        }
+        moveIntoEntryYear(*date);
     }
     // 9. holidays of the entry bar's year
     if (note.find('#') != std::string_view::npos && yearOf(*date) == entryYear_) {
@@ -144,40 +150,233 @@ bool LineReader::readCells(std::string_view line, LineCells& cells) {
 
 namespace {
 
-// Calls f with the cells of each row of a stretch of lines, in order; previous is the line before
-// the stretch (for the rule that drops a line equal to the one before it). f returns false to stop.
-// Lines are compared as they stand in the text (the Windows-1252 decoding maps bytes one to one),
-// so no line is copied for the comparison: a long line costs little more than its record.
-template <class F>
-void eachRowCells(std::string_view text, bool decode, std::optional<std::string_view> previous, LineReader& reader,
-                  F&& f) {
-    std::string decoded;
-    LineCells cells;
-    forEachLine(text, [&](std::string_view line) {
+// The cells joined by TAB as AppointmentRecord::assign joins them (a TAB inside a cell becomes a
+// blank).
+void appendCells(const LineCells& cells, std::string& out) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            out.push_back('\t');
+        }
+        const std::size_t start = out.size();
+        out.append(cells[i]);
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\t', ' ');
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The UTF-8 bytes cp1252::decode gives for each byte from 0x80 (at most three).
+struct Utf8Of {
+    char bytes[4] = {};
+    std::uint8_t size = 0;
+};
+using Utf8Table = std::array<Utf8Of, 128>;
+
+const Utf8Table& utf8OfHighBytes() {
+    static const Utf8Table table = [] {
+        Utf8Table t{};
+        for (std::size_t b = 0; b < t.size(); ++b) {
+            const std::string utf8 = cp1252::decode(std::string(1, static_cast<char>(0x80 + b)));
+            t[b].size = static_cast<std::uint8_t>(std::min(utf8.size(), sizeof t[b].bytes));
+            std::memcpy(t[b].bytes, utf8.data(), t[b].size);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Writes text at w, decoded from Windows-1252 when a table is given, and returns the end. Eight
+// bytes are written at a time: room for seven bytes more than the text needs must follow.
+char* put(char* w, std::string_view text, const Utf8Table* table) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const auto n = static_cast<std::size_t>(std::min<std::ptrdiff_t>(8, end - p));
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, p, n);
+        if (table == nullptr || (eight & kHighBits) == 0) {
+            std::memcpy(w, &eight, sizeof eight);
+            w += n;
+            p += n;
+            continue;
+        }
+        for (const char* const stop = p + n; p < stop; ++p) {
+            const auto b = static_cast<unsigned char>(*p);
+            if (b < 0x80) {
+                *w++ = static_cast<char>(b);
+            } else {
+                const Utf8Of& u = (*table)[b - 0x80];
+                std::memcpy(w, u.bytes, sizeof u.bytes);
+                w += u.size;
+            }
+        }
+    }
+    return w;
+}
+
+char* put(char* w, std::string_view text) {
+    return std::copy(text.begin(), text.end(), w);
+}
+
+// The end of the field that begins at p: the next TAB, or end.
+const char* fieldEnd(const char* p, const char* end) {
+    while (p < end && *p != '\t') {
+        ++p;
+    }
+    return p;
+}
+
+}  // namespace
+
+bool LineReader::appendJoined(std::string_view line, bool decode, std::string& out) {
+    // The short way takes a line that begins with a real date in the file's own form (a year of at
+    // least 100: no timer, no "keine") and has an ASCII time field. Decoding maps each byte for
+    // itself and never makes a TAB, so the fields of the bytes are those of the decoded line.
+    std::optional<Date> date;
+    if (line.size() > 10 && line[10] == '\t' && isYmdText(line.substr(0, 10))) {
+        date = parseDate(line.substr(0, 10));
+    }
+    const char* const end = line.data() + line.size();
+    const char* const timeEnd = date ? fieldEnd(line.data() + 11, end) : nullptr;
+    const std::string_view timeField =
+        date ? std::string_view(line.data() + 11, static_cast<std::size_t>(timeEnd - line.data() - 11))
+             : std::string_view();
+    if (!date || (decode && !cp1252::isAscii(timeField))) {
+        if (line.empty()) {
+            return false;
+        }
+        std::string_view text = line;
+        if (decode && !cp1252::isAscii(line)) {
+            decoded_.clear();
+            cp1252::decodeAppend(line, decoded_);
+            text = decoded_;
+        }
+        LineCells cells;
+        if (!readCells(text, cells)) {
+            return false;
+        }
+        appendCells(cells, out);
+        return true;
+    }
+    // The steps of readCells. Weekday, quarter and week are passed over; a note is required.
+    const char* p = timeEnd;
+    for (int field = 2; field <= 4; ++field) {
+        if (p == end) {
+            return false;  // fewer than six fields
+        }
+        p = fieldEnd(p + 1, end);
+    }
+    if (p == end) {
+        return false;
+    }
+    const std::string_view note(p + 1, static_cast<std::size_t>(fieldEnd(p + 1, end) - (p + 1)));
+    if (note.empty()) {
+        return false;
+    }
+    const std::string_view dateField = line.substr(0, 10);
+    std::string_view time = timeField;  // a time in the form it is shown in stays as it is
+    if (!isHhNnText(timeField)) {
+        if (const auto t = parseTime(timeField)) {
+            time_ = formatHhNn(*t);
+            time = time_;
+        }
+    }
+    std::string_view shown = dateField;
+    std::string_view years;
+    if (note.front() == '*' && moveIntoEntryYear(*date)) {
+        shown = shown_;
+        years = years_;
+    }
+    if (note.find('#') != std::string_view::npos && yearOf(*date) == entryYear_) {
+        ++holidayCount_;
+    }
+    const std::string& weekday = weekdayShortName(weekdayIndex(*date));
+    const int week = weekOfYear(*date);
+    // Cells 0 to 9: shown date, time, weekday, quarter, week, note, years, (rank), raw date and
+    // time, date field.
+    const std::size_t start = out.size();
+    out.resize(start + shown.size() + time.size() + weekday.size() + 3 * note.size() + years.size() +
+               2 * dateField.size() + timeField.size() + 32);
+    char* w = out.data() + start;
+    w = put(w, shown);
+    *w++ = '\t';
+    w = put(w, time);
+    *w++ = '\t';
+    w = put(w, weekday);
+    for (const char c : {'\t', static_cast<char>('0' + quarterOf(*date)), 'Q', '\t', static_cast<char>('0' + week / 10),
+                         static_cast<char>('0' + week % 10), 'K', 'W', '\t'}) {
+        *w++ = c;
+    }
+    w = put(w, note, decode ? &utf8OfHighBytes() : nullptr);
+    *w++ = '\t';
+    w = put(w, years);
+    *w++ = '\t';
+    *w++ = '\t';
+    w = put(w, dateField);
+    w = put(w, timeField);
+    *w++ = '\t';
+    w = put(w, dateField);
+    out.resize(static_cast<std::size_t>(w - out.data()));
+    return true;
+}
+
+namespace {
+
+// Calls add with the joined cells of the row of each line of a stretch, in order, until add
+// returns false; previous is the line before the stretch (for the rule that drops a line equal to
+// the one before it). Lines are compared as they stand in the text (the Windows-1252 decoding maps
+// bytes one to one), so no line is copied for the comparison.
+template <class Add>
+void eachJoinedRow(std::string_view text, bool decode, std::optional<std::string_view> previous, LineReader& reader,
+                   Add&& add) {
+    std::string joined;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        // A line ends at CR LF or at a lone CR; a lone LF stays inside the line.
+        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)));
+        const char* const lineEnd = cr == nullptr ? end : cr;
+        const std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
+        p = lineEnd == end ? end : lineEnd + 1;
+        if (p < end && *p == '\n') {
+            ++p;
+        }
         const bool repeat = previous && line == *previous;
         previous = line;
         if (repeat) {
-            return true;
+            continue;
         }
-        if (decode && !cp1252::isAscii(line)) {
-            decoded.clear();
-            cp1252::decodeAppend(line, decoded);
-            line = decoded;
+        joined.clear();
+        if (reader.appendJoined(line, decode, joined) && !add(std::string_view(joined))) {
+            return;
         }
-        return !reader.readCells(line, cells) || f(cells);
-    });
+    }
 }
 
-// Parses one stretch of lines; stop, when set by the other half, ends the work early.
-LoadResult parseRange(std::string_view text, const LoadOptions& options, bool decode,
-                      std::optional<std::string_view> previous, std::atomic<bool>& stop) {
-    LoadResult result;
-    result.rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
+struct StretchResult {
+    int holidayCount = 0;
+    bool cancelled = false;
+};
+
+// Parses one stretch of lines into out (out.add(joined) for each row). The first stretch calls the
+// progress callback; stop, set when the first stretch is stopped, ends the other early.
+template <class Out>
+StretchResult parseStretch(std::string_view text, const LoadOptions& options, bool withProgress, bool decode,
+                           std::optional<std::string_view> previous, std::atomic<bool>& stop, Out& out) {
+    if constexpr (requires { out.reserveFor(text); }) {
+        out.reserveFor(text);
+    }
+    StretchResult result;
     LineReader reader(options.entryYear);
-    eachRowCells(text, decode, previous, reader, [&](const LineCells& cells) {
-        result.rows.emplace_back().assign(cells);
-        if (result.rows.size() % 100 == 0) {
-            if (options.every100Rows && !options.every100Rows(result.rows.size())) {
+    std::size_t rows = 0;
+    eachJoinedRow(text, decode, previous, reader, [&](std::string_view joined) {
+        out.add(joined);
+        ++rows;
+        if (rows % 100 == 0) {
+            if (withProgress && options.every100Rows && !options.every100Rows(rows)) {
                 result.cancelled = true;
                 stop = true;
                 return false;
@@ -193,15 +392,18 @@ LoadResult parseRange(std::string_view text, const LoadOptions& options, bool de
     return result;
 }
 
-// A large file is parsed in two halves at once, split at a line end near the middle: the second
-// half on a second thread, the first (with the progress callback, so the window stays responsive)
-// on this one. Stopping keeps the rows of the first half read so far.
-LoadResult parseLines(std::string_view text, const LoadOptions& options, bool decode) {
-    std::atomic<bool> stop{false};
+// Where a large text is cut for two readers: at a line end near the middle, with the line before
+// the cut (the second reader needs it for a line that repeats it).
+struct TextCut {
+    std::size_t at = 0;
+    std::string_view lineBefore;
+};
+
+std::optional<TextCut> cutInTwo(std::string_view text) {
     constexpr std::size_t kParallelFrom = 4U << 20;
     const std::size_t cr = text.size() >= kParallelFrom ? text.find('\r', text.size() / 2) : std::string_view::npos;
     if (cr == std::string_view::npos || cr == 0 || std::thread::hardware_concurrency() < 2) {
-        return parseRange(text, options, decode, std::nullopt, stop);
+        return std::nullopt;
     }
     std::size_t split = cr + 1;
     if (split < text.size() && text[split] == '\n') {
@@ -215,19 +417,52 @@ LoadResult parseLines(std::string_view text, const LoadOptions& options, bool de
             ++lastStart;
         }
     }
-    const std::string_view lastLine = text.substr(lastStart, cr - lastStart);
-    LoadOptions quiet = options;
-    quiet.every100Rows = nullptr;
-    auto second =
-        std::async(std::launch::async, [&] { return parseRange(text.substr(split), quiet, decode, lastLine, stop); });
-    LoadResult result = parseRange(text.substr(0, split), options, decode, std::nullopt, stop);
-    LoadResult rest = second.get();
-    if (result.cancelled) {
-        return result;
+    return TextCut{split, text.substr(lastStart, cr - lastStart)};
+}
+
+// A large file is parsed in two halves at once, split at a line end near the middle: the second
+// half on a second thread into second, the first (with the progress callback, so the window stays
+// responsive) on this one into first. Stopping keeps the rows of the first half read so far.
+template <class Out>
+JoinedLoadResult parseInTwo(std::string_view text, const LoadOptions& options, bool decode, Out& first, Out& second) {
+    std::atomic<bool> stop{false};
+    const std::optional<TextCut> cut = cutInTwo(text);
+    if (!cut) {
+        const StretchResult all = parseStretch(text, options, true, decode, std::nullopt, stop, first);
+        return {all.holidayCount, all.cancelled};
     }
-    result.rows.reserve(result.rows.size() + rest.rows.size());
-    std::move(rest.rows.begin(), rest.rows.end(), std::back_inserter(result.rows));
-    result.holidayCount += rest.holidayCount;
+    auto other = std::async(std::launch::async, [&] {
+        return parseStretch(text.substr(cut->at), options, false, decode, cut->lineBefore, stop, second);
+    });
+    const StretchResult head = parseStretch(text.substr(0, cut->at), options, true, decode, std::nullopt, stop, first);
+    const StretchResult rest = other.get();
+    if (head.cancelled) {
+        return {head.holidayCount, true};
+    }
+    return {head.holidayCount + rest.holidayCount, false};
+}
+
+// The rows of a stretch as records.
+struct RecordRows {
+    std::vector<AppointmentRecord> rows;
+    void reserveFor(std::string_view text) {
+        rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
+    }
+    void add(std::string_view joined) { rows.push_back(AppointmentRecord::fromJoined(joined)); }
+};
+
+LoadResult parseLines(std::string_view text, const LoadOptions& options, bool decode) {
+    RecordRows first;
+    RecordRows second;
+    const JoinedLoadResult parsed = parseInTwo(text, options, decode, first, second);
+    LoadResult result;
+    result.rows = std::move(first.rows);
+    result.holidayCount = parsed.holidayCount;
+    result.cancelled = parsed.cancelled;
+    if (!parsed.cancelled && !second.rows.empty()) {
+        result.rows.reserve(result.rows.size() + second.rows.size());
+        std::move(second.rows.begin(), second.rows.end(), std::back_inserter(result.rows));
+    }
     return result;
 }
 
@@ -239,6 +474,11 @@ LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& optio
 
 LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options) {
     return parseLines(cp1252Bytes, options, true);
+}
+
+JoinedLoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options, JoinedRowSink& first,
+                                       JoinedRowSink& second) {
+    return parseInTwo(cp1252Bytes, options, true, first, second);
 }
 
 Result<LoadResult> loadAppointmentFile(const std::filesystem::path& path, const LoadOptions& options) {

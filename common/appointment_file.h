@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/appointment_record.h"
+#include "common/date_types.h"
 #include "common/result.h"
 
 namespace common {
@@ -40,10 +41,19 @@ class LineReader {
     // The cells of that record without making it (a search looks at every row but keeps few);
     // false when the line is skipped. The views are valid until the next line is read.
     bool readCells(std::string_view line, LineCells& cells);
+    // The same cells joined by TAB (as AppointmentRecord::joined() keeps them), appended to out;
+    // false (out unchanged) when the line is skipped. With decode the line is the file's
+    // Windows-1252 bytes, else UTF-8 text. A line with a real date in the form "yyyy-mm-dd" and an
+    // ASCII time field takes a short way: no cell is copied on its own and only the note is decoded.
+    bool appendJoined(std::string_view line, bool decode, std::string& out);
 
     int holidayCount() const { return holidayCount_; }
 
   private:
+    // A yearly entry's date moved into the entry bar's year into shown_, and the years since its
+    // date into years_; false (and nothing set) when that day does not exist there.
+    bool moveIntoEntryYear(const Date& date);
+
     int entryYear_;
     std::string previous_;
     bool havePrevious_ = false;
@@ -56,6 +66,7 @@ class LineReader {
     std::string quarter_;
     std::string week_;
     std::string years_;
+    std::string decoded_;
 };
 
 struct LoadResult {
@@ -77,6 +88,30 @@ LoadResult parseAppointments(std::string_view utf8Text, const LoadOptions& optio
 // Parses the raw Windows-1252 bytes of an appointment file; a line is decoded only when it holds a
 // byte above 127, so a mostly ASCII file is never copied as a whole.
 LoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options);
+
+// Takes the rows of a load in file order as their ten cells joined by TAB (as
+// AppointmentRecord::joined() keeps them), for a caller that keeps rows in its own form. The view
+// is valid during the call.
+class JoinedRowSink {
+  public:
+    virtual void add(std::string_view joined) = 0;
+
+  protected:
+    ~JoinedRowSink() = default;
+};
+
+struct JoinedLoadResult {
+    int holidayCount = 0;
+    bool cancelled = false;  // the progress callback asked to stop
+};
+
+// parseAppointmentBytes handing each row to a sink instead of making records. A large text is
+// parsed in two stretches at once: the rows of the first stretch go to first (on this thread,
+// with the progress callback), those of the rest to second (on another thread); the rows of the
+// text are first's followed by second's. When the load is stopped only first's rows count: they
+// are the rows read so far, and second's are to be dropped.
+JoinedLoadResult parseAppointmentBytes(std::string_view cp1252Bytes, const LoadOptions& options, JoinedRowSink& first,
+                                       JoinedRowSink& second);
 
 // Reads the appointment file; a missing file is an empty list with fileMissing set. A file that is
 // no regular file, larger than kMaxFileBytes or with a line longer than kMaxLineBytes is not read

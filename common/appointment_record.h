@@ -37,6 +37,9 @@ class AppointmentRecord {
     AppointmentRecord();
     // Cells from the first; missing ones are empty.
     AppointmentRecord(std::initializer_list<std::string_view> cells);
+    // The record whose ten cells, joined by TAB, are joined (nine TAB characters, as joined() gives
+    // them and as the line reader makes them).
+    static AppointmentRecord fromJoined(std::string_view joined) { return AppointmentRecord(std::string(joined)); }
 
     // The cell's text; the view stays valid until the record is changed.
     std::string_view cell(std::size_t index) const;
@@ -72,6 +75,7 @@ class AppointmentRecord {
     std::size_t memoryBytes() const { return sizeof(*this) + joined_.capacity(); }
 
   private:
+    explicit AppointmentRecord(std::string joined) : joined_(std::move(joined)) {}
     // Byte range of a cell inside joined_.
     std::pair<std::size_t, std::size_t> range(std::size_t index) const;
 

@@ -40,8 +40,8 @@ class Blocks {
         return groups_[number / kPerGroup].load(std::memory_order_acquire)[number % kPerGroup];
     }
 
-    // A new block with one hold (the filler's).
-    std::uint32_t open() {
+    // A new block held holds times (by its filler).
+    std::uint32_t open(std::uint32_t holds) {
         char* memory = static_cast<char*>(std::malloc(kBlockBytes));
         if (memory == nullptr) {
             throw std::bad_alloc();
@@ -64,15 +64,15 @@ class Blocks {
         }
         Block& b = at(number);
         b.memory = memory;
-        b.holds.store(1, std::memory_order_relaxed);
+        b.holds.store(holds, std::memory_order_relaxed);
         return number;
     }
 
     void hold(std::uint32_t number) { at(number).holds.fetch_add(1, std::memory_order_relaxed); }
 
-    void release(std::uint32_t number) {
+    void release(std::uint32_t number, std::uint32_t holds = 1) {
         Block& b = at(number);
-        if (b.holds.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+        if (b.holds.fetch_sub(holds, std::memory_order_acq_rel) != holds) {
             return;
         }
         std::free(b.memory);
@@ -87,6 +87,11 @@ class Blocks {
     std::vector<std::uint32_t> free_;
     std::uint32_t next_ = 1;  // 0 stands for a text on a block of its own
 };
+
+// The holds a filler takes on a block when it opens it: one for each row it may place there (a row
+// text takes at least three bytes) and one for itself. It gives back those it did not hand to rows
+// when it moves on, so placing a row needs no atomic operation.
+constexpr std::uint32_t kFillerHolds = kBlockBytes / 3 + 1;
 
 // Never destroyed: rows of lists that live until the program ends release their blocks after
 // every other static object may be gone.
@@ -207,7 +212,7 @@ void RowText::release() noexcept {
 
 RowTextBlocks::~RowTextBlocks() {
     if (current_ != 0) {
-        blocks().release(current_);
+        blocks().release(current_, kFillerHolds - placed_);
     }
 }
 
@@ -217,15 +222,16 @@ char* RowTextBlocks::place(std::size_t bytes, std::uint32_t& block) {
     }
     if (current_ == 0 || used_ + bytes > kBlockBytes) {
         if (current_ != 0) {
-            blocks().release(current_);
+            blocks().release(current_, kFillerHolds - placed_);
         }
-        current_ = blocks().open();
+        current_ = blocks().open(kFillerHolds);
         memory_ = blocks().at(current_).memory;
         used_ = 0;
+        placed_ = 0;
     }
     char* at = memory_ + used_;
     used_ += bytes;
-    blocks().hold(current_);
+    ++placed_;  // one of the filler's holds goes to the row
     block = current_;
     return at;
 }

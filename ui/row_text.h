@@ -54,6 +54,7 @@ class RowTextBlocks {
     std::uint32_t current_ = 0;
     char* memory_ = nullptr;
     std::size_t used_ = 0;
+    std::uint32_t placed_ = 0;  // rows placed in the current block
 };
 
 }  // namespace ui

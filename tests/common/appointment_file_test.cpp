@@ -208,28 +208,136 @@ TEST(LineReader, ProgressCallbackCanStopALongLoad) {
     EXPECT_EQ(calls, 3u);
 }
 
+// Lines of every kind the loader meets, as Windows-1252 bytes: those in the file's own form take
+// the loader's short way, the others the long one.
+const std::vector<std::string>& trickyLines() {
+    static const std::vector<std::string> lines = {
+        "2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt M\xFC"
+        "ller \x80 5",
+        "2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt M\xFC"
+        "ller \x80 5",  // repeated: dropped
+        "2025-05-02\t10:00\t\t\t\tUndefiniert \x81\x8D\x8F\x90\x9D und \xFF",
+        "2024-12-30\t\tXX\t9Q\t99KW\tFelder neu berechnet",
+        "2025-12-31\t23:59\tMi\t4Q\t53KW\tJahresende",
+        "0100-01-01\t00:00\t\t\t\tErstes Jahr",
+        "9999-12-31\t00:00\t\t\t\tLetztes Jahr",
+        "0050-01-01\t10:00\t\t\t\tJahr unter 100",
+        "0000-01-01\t10:00\t\t\t\tJahr null",
+        "2025-02-29\t10:00\t\t\t\tkein Tag",
+        "2025-13-01\t10:00\t\t\t\tkein Monat",
+        "2025-2-3\t9:5\t\t\t\tkurze Form",
+        "02.01.2000\t10:00\t\t\t\tdeutsche Form",
+        " 2025-05-02\t10:00\t\t\t\tmit Blank",
+        "2025-05-02 \t10:00\t\t\t\tBlank dahinter",
+        "2025-05-02\xE4\t10:00\t\t\t\tUmlaut im Datum",
+        "2025-05-02\t10:00\xE4\t\t\t\tUmlaut in der Zeit",
+        "2025-05-02\t9:05\t\t\t\tZeit einstellig",
+        "2025-05-02\t09:05:30\t\t\t\tmit Sekunden",
+        "2025-05-02\t25:00\t\t\t\tZeit zu gro\xDF",
+        "2025-05-02\tmorgens\t\t\t\tZeit als Wort",
+        "2025-05-02\t 10:00\t\t\t\tZeit mit Blank",
+        "1970-03-15\t00:00\tSo\t1Q\t12KW\t*Geburtstag \xC4nne",
+        "2000-02-29\t\tDi\t1Q\t10KW\t*Schaltjahrkind",
+        "2025-02-30\t\t\t\t\t*kein Tag j\xE4hrlich",
+        "2025-12-25\t\tDo\t4Q\t52KW\t#1. Weihnachtstag",
+        "2024-12-25\t\tMi\t4Q\t52KW\t#1. Weihnachtstag",
+        "MoDiMiDoFr\t07:00\tMoDiMiDoFr\t-Q\t-KW\tAufstehen",
+        "Sa\t\t\t\t\tWochenende \xFC",
+        "keine Eintr\xE4ge\t\t\t\t\tkeine Eintr\xE4ge",
+        "2025-05-02\t10:00\tFr\t2Q\t18KW",
+        "2025-05-02\t10:00\tFr\t2Q\t18KW\t",
+        "2025-05-02\t10:00\tFr\t2Q\t18KW\tsieben\tFelder \xFC",
+        "2025-05-03\t10:00\tSa\t2Q\t18KW\t{Urlaub\nmit Zeilenumbruch}",
+        "",
+        "2025-05-04",
+        "\t\t\t\t\tnur Notiz",
+    };
+    return lines;
+}
+
+// The rows of a text by the long way: the reader's plain steps over the decoded lines.
+std::vector<AppointmentRecord> plainRows(std::string_view bytes, int year, int* holidays = nullptr) {
+    LineReader reader(year);
+    std::vector<AppointmentRecord> rows;
+    forEachLine(cp1252::decode(bytes), [&](std::string_view line) {
+        if (auto row = reader.read(line)) {
+            rows.push_back(*row);
+        }
+        return true;
+    });
+    if (holidays != nullptr) {
+        *holidays = reader.holidayCount();
+    }
+    return rows;
+}
+
+TEST(LineReader, EveryKindOfLineGivesTheCellsOfThePlainSteps) {
+    for (const char* end : {"\r\n", "\r"}) {
+        std::string bytes;
+        for (const std::string& line : trickyLines()) {
+            bytes += line + end;
+        }
+        int holidays = 0;
+        const std::vector<AppointmentRecord> plain = plainRows(bytes, 2025, &holidays);
+        const LoadResult loaded = parseAppointmentBytes(bytes, LoadOptions{2025, {}});
+        ASSERT_EQ(loaded.rows.size(), plain.size());
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(loaded.rows[i].joined(), plain[i].joined()) << i;
+        }
+        EXPECT_EQ(loaded.holidayCount, holidays);
+        EXPECT_EQ(holidays, 1);
+    }
+}
+
+// Collects the joined rows a load hands out.
+struct JoinedRows final : JoinedRowSink {
+    void add(std::string_view joined) override { rows.emplace_back(joined); }
+    std::vector<std::string> rows;
+};
+
 TEST(LineReader, ALargeFileReadInTwoHalvesGivesTheSameRows) {
     // Over 4 MB the loader parses two halves at once; the result must equal a plain line-by-line
-    // read, also for repeats next to the split and for lines with umlauts.
+    // read, also for repeats next to the split, for lines with umlauts and for every kind of line
+    // (the cut falls among them).
     std::string bytes;
     for (int i = 0; i < 150000; ++i) {
         const std::string note = "Notiz \xe4 " + std::to_string(i / 3);  // every line three times in a row
         bytes +=
             "2025-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10) + "\t10:00\t\t\t\t" + note + "\r\n";
+        if (i % 1000 == 0) {
+            for (const std::string& line : trickyLines()) {
+                bytes += line + "\r\n";
+            }
+        }
     }
     bytes += std::string(10, '\r');
     ASSERT_GT(bytes.size(), 4u << 20);
     const LoadResult parallel = parseAppointmentBytes(bytes, LoadOptions{2025, {}});
-    LineReader reader(2025);
-    std::vector<AppointmentRecord> plain;
-    forEachLine(cp1252::decode(bytes), [&](std::string_view line) {
-        if (auto row = reader.read(line)) {
-            plain.push_back(*row);
-        }
-        return true;
-    });
+    int holidays = 0;
+    const std::vector<AppointmentRecord> plain = plainRows(bytes, 2025, &holidays);
     ASSERT_EQ(parallel.rows.size(), plain.size());
     EXPECT_TRUE(parallel.rows == plain);
+    EXPECT_EQ(parallel.holidayCount, holidays);
+    // Handed to two sinks: the first's rows, then the second's, are the same rows.
+    JoinedRows first;
+    JoinedRows second;
+    const JoinedLoadResult joined = parseAppointmentBytes(bytes, LoadOptions{2025, {}}, first, second);
+    EXPECT_FALSE(joined.cancelled);
+    EXPECT_EQ(joined.holidayCount, holidays);
+    EXPECT_FALSE(second.rows.empty());
+    ASSERT_EQ(first.rows.size() + second.rows.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const std::string& row = i < first.rows.size() ? first.rows[i] : second.rows[i - first.rows.size()];
+        ASSERT_EQ(row, plain[i].joined()) << i;
+    }
+    // Stopped by the progress callback: the first sink holds the rows read so far.
+    LoadOptions stopping{2025, [](std::size_t rows) { return rows < 500; }};
+    JoinedRows head;
+    JoinedRows rest;
+    const JoinedLoadResult stopped = parseAppointmentBytes(bytes, stopping, head, rest);
+    EXPECT_TRUE(stopped.cancelled);
+    ASSERT_EQ(head.rows.size(), 500u);
+    EXPECT_EQ(head.rows[499], plain[499].joined());
     std::string repeated;
     for (int i = 0; i < 200000; ++i) {
         repeated += "2025-01-01\t\t\t\t\t#Gleich\r\n";

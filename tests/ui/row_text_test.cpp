@@ -56,6 +56,24 @@ TEST(RowText, SharedTextsLiveAsLongAsTheirRows) {
     EXPECT_EQ(kopien[1].joined(), Text(kRows - 1));
 }
 
+// Rows that go while their block is still being filled leave it to the rows placed after them.
+TEST(RowText, RowsThatGoWhileTheirBlockIsFilled) {
+    ui::RowTextBlocks blocks;
+    for (int i = 0; i < 100; ++i) {
+        ui::ListItem weg;
+        weg.setJoined(Text(i), blocks);
+    }
+    ui::ListItem bleibt;
+    bleibt.setJoined(Text(1), blocks);
+    // A second filler gets a block of its own and writes nothing over the first one.
+    ui::RowTextBlocks andere;
+    std::vector<ui::ListItem> neue(100);
+    for (ui::ListItem& row : neue) {
+        row.setJoined(std::string(200, 'n'), andere);
+    }
+    EXPECT_EQ(bleibt.joined(), Text(1));
+}
+
 TEST(RowText, EmptyAndOverlongTexts) {
     ui::RowTextBlocks blocks;
     ui::ListItem leer;

@@ -85,9 +85,21 @@ struct NoteSigns {
     bool medical = false;  // "arzt", "ärzt", "klinik", "krankenhaus", "reha"
 };
 
+// The characters readNote looks at; most characters of a note are none of them.
+constexpr std::array<bool, 256> kNoteSignChars = [] {
+    std::array<bool, 256> t{};
+    for (const char c : std::string_view("{}*#zZkKrR")) {
+        t[static_cast<unsigned char>(c)] = true;
+    }
+    return t;
+}();
+
 NoteSigns readNote(std::string_view note) {
     NoteSigns s;
     for (std::size_t i = 0; i < note.size(); ++i) {
+        if (!kNoteSignChars[static_cast<unsigned char>(note[i])]) {
+            continue;
+        }
         switch (note[i]) {
             case '{':
             case '}':

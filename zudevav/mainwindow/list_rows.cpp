@@ -9,17 +9,21 @@ namespace zudevav {
 
 RowCells rowCells(const ui::ListItem& row) {
     // Cells 0 to 5 of "date TAB time TAB weekday TAB quarter TAB week TAB note TAB ...".
+    // Cells are short: a plain scan beats a library search call per cell.
     const std::string_view joined = row.joined();
     std::string_view cells[6];
-    std::size_t start = 0;
+    const char* p = joined.data();
+    const char* const end = p + joined.size();
     for (std::size_t i = 0; i < 6; ++i) {
-        if (start > joined.size()) {
+        const char* cellEnd = p;
+        while (cellEnd < end && *cellEnd != '\t') {
+            ++cellEnd;
+        }
+        cells[i] = std::string_view(p, static_cast<std::size_t>(cellEnd - p));
+        if (cellEnd == end) {
             break;
         }
-        const std::size_t tab = joined.find('\t', start);
-        const std::size_t end = tab == std::string_view::npos ? joined.size() : tab;
-        cells[i] = joined.substr(start, end - start);
-        start = end + 1;
+        p = cellEnd + 1;
     }
     return RowCells{cells[common::AppointmentRecord::kDate], cells[common::AppointmentRecord::kTime],
                     cells[common::AppointmentRecord::kWeekday], cells[common::AppointmentRecord::kNote]};
@@ -59,6 +63,25 @@ std::vector<ui::ListItem> listItemsOf(std::vector<common::AppointmentRecord>&& r
     records.clear();
     records.shrink_to_fit();
     return items;
+}
+
+std::vector<ui::ListItem> joinedRows(std::vector<ui::ListItem>&& first, std::vector<ui::ListItem>&& second,
+                                     std::span<const common::AppointmentRecord> after, ui::Color textColor) {
+    std::vector<ui::ListItem> rows;
+    rows.reserve(first.size() + second.size() + after.size());
+    for (auto* part : {&first, &second}) {
+        for (ui::ListItem& row : *part) {
+            rows.push_back(std::move(row));
+            rows.back().foreColor = textColor;
+        }
+        part->clear();
+        part->shrink_to_fit();
+    }
+    for (const common::AppointmentRecord& record : after) {
+        rows.emplace_back().setJoined(record.joined());
+        rows.back().foreColor = textColor;
+    }
+    return rows;
 }
 
 namespace {

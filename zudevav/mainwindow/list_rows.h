@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/appointment_file.h"
 #include "common/appointment_record.h"
 #include "ui/list_view.h"
 #include "zudevav/lists/period_view.h"
@@ -20,6 +21,22 @@ RowCells rowCells(const ui::ListItem& row);
 // List rows made from records, their texts in shared blocks (ui::RowTextBlocks); each record's
 // text is freed as soon as its row holds the copy.
 std::vector<ui::ListItem> listItemsOf(std::vector<common::AppointmentRecord>&& records, ui::Color textColor);
+
+// List rows filled from a load in file order (a common::JoinedRowSink), their texts in shared blocks
+// (ui::RowTextBlocks): no allocation a row.
+class ListRowFill final : public common::JoinedRowSink {
+  public:
+    void add(std::string_view joined) override { rows.emplace_back().setJoined(joined, blocks_); }
+    std::vector<ui::ListItem> rows;
+
+  private:
+    ui::RowTextBlocks blocks_;
+};
+
+// The rows of first, then those of second, then rows made from the records after, in a list of
+// exactly their number, all with textColor.
+std::vector<ui::ListItem> joinedRows(std::vector<ui::ListItem>&& first, std::vector<ui::ListItem>&& second,
+                                     std::span<const common::AppointmentRecord> after, ui::Color textColor);
 
 struct MarkingResult {
     std::size_t upcoming = 0;    // rows that count for "noch N von M Einträgen"

@@ -144,12 +144,12 @@ void Zudevav::TermineEinlesen(bool lesen) {
     optionen.entryYear = common::yearOf(text1Datum ? *text1Datum : now.date);
     optionen.every100Rows = [this](std::size_t) { return eingabeDurchlassen(); };
     durchlass_.beginnen();
-    auto geladen = store::termineLesen(datei, optionen);
-    std::vector<common::AppointmentRecord> zeilen;
+    ListRowFill erste;
+    ListRowFill zweite;
+    auto geladen = store::termineLesen(datei, optionen, erste, zweite);
     int feiertage = 0;
     bool abgebrochen = false;
     if (geladen) {
-        zeilen = std::move(geladen->termine.rows);
         feiertage = geladen->termine.holidayCount;
         abgebrochen = geladen->termine.cancelled;
         // The state of the appointment file the list now shows: a full save compares the file
@@ -164,15 +164,20 @@ void Zudevav::TermineEinlesen(bool lesen) {
         Lesefehler = true;
         lesefehler_ = geladen.error();
     }
-    const std::size_t anzahl = zeilen.size();
+    if (abgebrochen) {
+        zweite.rows.clear();  // the rows read so far are those of the first stretch
+    }
+    const std::size_t anzahl = erste.rows.size() + zweite.rows.size();
+    std::vector<common::AppointmentRecord> feiertagsZeilen;
     if (!abgebrochen && anzahl > 0 && feiertage < kFeiertageMindestens) {
         // 9. A year with fewer than five holiday lines gets its holidays (before the marking, so
         // that they carry their icons too). An empty or missing file gets none: its list shows
         // the row that says the file is empty or moved.
         MFeiertageB.toolTipText = "einlesen";
-        FeiertageEinfuegen(zeilen, feiertage, Text1.text(), now.date, sys_.dataFolder);
+        FeiertageEinfuegen(feiertagsZeilen, feiertage, Text1.text(), now.date, sys_.dataFolder);
     }
-    std::vector<ui::ListItem> eintraege = listItemsOf(std::move(zeilen), ListView1.foreColor);
+    std::vector<ui::ListItem> eintraege =
+        joinedRows(std::move(erste.rows), std::move(zweite.rows), feiertagsZeilen, ListView1.foreColor);
     if (abgebrochen) {
         ListView1.setRows(std::move(eintraege));
         abbruchMelden();

@@ -236,7 +236,8 @@ common::Result<WriteReport> saveText(const WriteTarget& target, const fs::path& 
     return report;
 }
 
-common::Result<GeleseneTermine> termineLesen(const fs::path& file, const common::LoadOptions& options) {
+common::Result<GeleseneTermine> termineLesen(const fs::path& file, const common::LoadOptions& options,
+                                             common::JoinedRowSink& first, common::JoinedRowSink& second) {
     auto gelesen = common::readFileWithState(file);
     if (!gelesen) {
         return gelesen.status();
@@ -247,9 +248,7 @@ common::Result<GeleseneTermine> termineLesen(const fs::path& file, const common:
         if (auto s = common::checkLineLengths(file, *gelesen->bytes); !s) {
             return s;
         }
-        r.termine = common::parseAppointmentBytes(*gelesen->bytes, options);
-    } else {
-        r.termine.fileMissing = true;
+        r.termine = common::parseAppointmentBytes(*gelesen->bytes, options, first, second);
     }
     return r;
 }

@@ -57,12 +57,14 @@ common::Result<WriteReport> saveText(const WriteTarget& target, const std::files
                                      std::string_view utf8Text, const common::FileState* expected);
 
 // The list loader's read of an appointment file, with the state of exactly the bytes it parsed (a
-// later save compares the file with it).
+// later save compares the file with it). The rows go to the two sinks as
+// common::parseAppointmentBytes hands them out; a missing file gives none.
 struct GeleseneTermine {
-    common::LoadResult termine;
+    common::JoinedLoadResult termine;
     common::FileState stand;
 };
-common::Result<GeleseneTermine> termineLesen(const std::filesystem::path& file, const common::LoadOptions& options);
+common::Result<GeleseneTermine> termineLesen(const std::filesystem::path& file, const common::LoadOptions& options,
+                                             common::JoinedRowSink& first, common::JoinedRowSink& second);
 
 // A new yearly entry ("*" in the note) also goes to geburtstage.txt in the data folder: its line is
 // appended with CR LF (the file is created when missing).
