@@ -231,6 +231,28 @@ TEST(Listen, EscDuringALongLoadStopsItAndKeepsTheRowsReadSoFar) {
     EXPECT_EQ(f.w->Pfad.caption, "neu eingelesen");
 }
 
+// The icons are found as the rows are read; a minute that passes before they are shown gives
+// them again for the new minute.
+TEST(Listen, AMinuteThatPassesDuringTheLoadGivesTheIconsOfTheNewMinute) {
+    std::string inhalt = kFeiertage2025;
+    for (int i = 0; i < 300; ++i) {
+        inhalt += "2025-05-02\t09:06\tFr\t2Q\t18KW\tGleich " + std::to_string(i) + "\r\n";
+    }
+    for (const bool vergeht : {false, true}) {
+        Fenster f("2025-05-02T09:05", inhalt);
+        f.fake.events.onProcessEvents = [&] {
+            if (vergeht) {
+                f.fake.clock.set(common::DateTime{common::makeDate(2025, 5, 2), {9, 7, 0}});
+            }
+        };
+        f.taste(ui::key::F9);
+        const auto& l = f.w->ListView1;
+        ASSERT_EQ(l.rowCount(), 305u);
+        EXPECT_EQ(l.row(304).icon, vergeht ? zudevav::kIconPast : zudevav::kIconFuture);
+        EXPECT_EQ(f.w->Pfad.caption, vergeht ? "" : "noch 300 von 305 Einträgen");
+    }
+}
+
 TEST(Listen, InputIsLetThroughAtMostEveryIntervalWhenOneIsSet) {
     platform::fake::ScriptedEventPump pumpe;
     int abstand = 0;

@@ -7,10 +7,9 @@
 
 namespace zudevav {
 
-RowCells rowCells(const ui::ListItem& row) {
+RowCells rowCells(std::string_view joined) {
     // Cells 0 to 5 of "date TAB time TAB weekday TAB quarter TAB week TAB note TAB ...".
     // Cells are short: a plain scan beats a library search call per cell.
-    const std::string_view joined = row.joined();
     std::string_view cells[6];
     const char* p = joined.data();
     const char* const end = p + joined.size();
@@ -65,6 +64,29 @@ std::vector<ui::ListItem> listItemsOf(std::vector<common::AppointmentRecord>&& r
     return items;
 }
 
+namespace {
+
+// The marks of a row with these cells: the icon rules, and whether a yearly row is dated today.
+KnownMark markOf(const RowCells& cells, const common::DateTime& now, std::string_view neueingabe) {
+    const RowMark mark = markCells(cells, now, neueingabe);
+    KnownMark known;
+    known.icon = static_cast<std::uint8_t>(mark.icon);
+    known.yellowText = mark.yellowText;
+    known.upcoming = mark.upcoming;
+    if (mark.icon == kIconYearly) {
+        const auto date = readDateCell(cells.date);
+        known.birthdayToday = date && *date == now.date;
+    }
+    return known;
+}
+
+}  // namespace
+
+void ListRowFill::add(std::string_view joined) {
+    rows.emplace_back().setJoined(joined, blocks_);
+    marks.push_back(markOf(rowCells(joined), now_, neueingabe_));
+}
+
 std::vector<ui::ListItem> joinedRows(std::vector<ui::ListItem>&& first, std::vector<ui::ListItem>&& second,
                                      std::span<const common::AppointmentRecord> after, ui::Color textColor) {
     std::vector<ui::ListItem> rows;
@@ -88,7 +110,7 @@ namespace {
 
 void markRange(std::span<ui::ListItem> rows, std::size_t from, std::size_t to, const common::DateTime& now,
                std::string_view neueingabe, ui::Color textColor, const std::function<bool()>* every100,
-               const std::atomic<bool>& stop, MarkingResult& result) {
+               std::span<const KnownMark> known, const std::atomic<bool>& stop, MarkingResult& result) {
     for (std::size_t i = from; i < to; ++i) {
         if (every100 != nullptr && i > from && (i - from) % 100 == 0 && !(*every100)()) {
             result.complete = false;
@@ -99,35 +121,32 @@ void markRange(std::span<ui::ListItem> rows, std::size_t from, std::size_t to, c
             return;
         }
         ui::ListItem& row = rows[i];
-        const RowCells cells = rowCells(row);
-        const RowMark mark = markCells(cells, now, neueingabe);
+        const KnownMark mark = i < known.size() ? known[i] : markOf(rowCells(row), now, neueingabe);
         row.icon = mark.icon;
         row.foreColor = mark.yellowText ? ui::kYellow : textColor;
         result.upcoming += mark.upcoming ? 1 : 0;
-        if (mark.icon == kIconYearly && !result.birthdayToday) {
-            const auto date = readDateCell(cells.date);
-            result.birthdayToday = date && *date == now.date;
-        }
+        result.birthdayToday = result.birthdayToday || mark.birthdayToday;
     }
 }
 
 }  // namespace
 
 MarkingResult markRows(std::span<ui::ListItem> rows, const common::DateTime& now, std::string_view neueingabe,
-                       ui::Color textColor, bool parallel, const std::function<bool()>& every100) {
+                       ui::Color textColor, bool parallel, const std::function<bool()>& every100,
+                       std::span<const KnownMark> known) {
     MarkingResult result;
     std::atomic<bool> stop{false};
     const std::function<bool()>* pump = every100 ? &every100 : nullptr;
     if (!parallel || rows.size() < kZweiHaelftenAb) {
-        markRange(rows, 0, rows.size(), now, neueingabe, textColor, pump, stop, result);
+        markRange(rows, 0, rows.size(), now, neueingabe, textColor, pump, known, stop, result);
         return result;
     }
     const std::size_t half = rows.size() / 2;
     MarkingResult second;
     auto worker = std::async(std::launch::async, [&] {
-        markRange(rows, half, rows.size(), now, neueingabe, textColor, nullptr, stop, second);
+        markRange(rows, half, rows.size(), now, neueingabe, textColor, nullptr, known, stop, second);
     });
-    markRange(rows, 0, half, now, neueingabe, textColor, pump, stop, result);
+    markRange(rows, 0, half, now, neueingabe, textColor, pump, known, stop, result);
     if (!result.complete) {
         stop = true;
     }

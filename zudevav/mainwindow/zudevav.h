@@ -594,7 +594,8 @@ class Zudevav : public ui::Form {
     void fitNoteColumn(ui::ListView& liste);
     // Icons, colours and the upcoming count of a list; false when Esc stopped it.
     bool markListRows(ui::ListView& liste, bool zeitraum);
-    MarkingResult markListRows(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel);
+    MarkingResult markListRows(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel,
+                               const KnownMarks* bekannt = nullptr);
     // The placeholder row of an empty list, the path text and the birthday sound after marking.
     bool finishMarking(ui::ListView& liste, const MarkingResult& m, bool zeitraum);
     void DatumSchritt(int sign);

@@ -144,8 +144,10 @@ void Zudevav::TermineEinlesen(bool lesen) {
     optionen.entryYear = common::yearOf(text1Datum ? *text1Datum : now.date);
     optionen.every100Rows = [this](std::size_t) { return eingabeDurchlassen(); };
     durchlass_.beginnen();
-    ListRowFill erste;
-    ListRowFill zweite;
+    // The rows' icons are found as they are read, for this minute and the entries added so far.
+    KnownMarks marken{now, Neueingabe, {}};
+    ListRowFill erste(now, marken.neueingabe);
+    ListRowFill zweite(now, marken.neueingabe);
     auto geladen = store::termineLesen(datei, optionen, erste, zweite);
     int feiertage = 0;
     bool abgebrochen = false;
@@ -176,6 +178,9 @@ void Zudevav::TermineEinlesen(bool lesen) {
         MFeiertageB.toolTipText = "einlesen";
         FeiertageEinfuegen(feiertagsZeilen, feiertage, Text1.text(), now.date, sys_.dataFolder);
     }
+    marken.marks = std::move(erste.marks);
+    marken.marks.insert(marken.marks.end(), zweite.marks.begin(), zweite.marks.end());
+    zweite.marks = {};
     std::vector<ui::ListItem> eintraege =
         joinedRows(std::move(erste.rows), std::move(zweite.rows), feiertagsZeilen, ListView1.foreColor);
     if (abgebrochen) {
@@ -191,7 +196,7 @@ void Zudevav::TermineEinlesen(bool lesen) {
     // 8. The rows are marked before they go into the list: no handler that runs while input is
     // let through can reach them yet, so a long list is marked in two halves at once.
     if (!viewerSichtbar()) {
-        const MarkingResult markierung = markListRows(eintraege, ListView1.foreColor, true);
+        const MarkingResult markierung = markListRows(eintraege, ListView1.foreColor, true, &marken);
         ListView1.setRows(std::move(eintraege));
         if (!finishMarking(ListView1, markierung, false)) {
             return;
@@ -225,11 +230,19 @@ bool Zudevav::markListRows(ui::ListView& liste, bool zeitraum) {
     return finishMarking(liste, gesamt, zeitraum);
 }
 
-MarkingResult Zudevav::markListRows(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel) {
+MarkingResult Zudevav::markListRows(std::span<ui::ListItem> zeilen, ui::Color textfarbe, bool parallel,
+                                    const KnownMarks* bekannt) {
     // Abgebrochen tells whether Esc came during this run, not at some time before it.
     Abgebrochen = false;
     durchlass_.beginnen();
-    return markRows(zeilen, sys_.clock.now(), Neueingabe, textfarbe, parallel, [this] { return eingabeDurchlassen(); });
+    const common::DateTime now = sys_.clock.now();
+    // Marks found while the rows were read hold while the minute and the added entries are the same.
+    std::span<const KnownMark> known;
+    if (bekannt != nullptr && bekannt->holdFor(now, Neueingabe)) {
+        known = bekannt->marks;
+    }
+    return markRows(
+        zeilen, now, Neueingabe, textfarbe, parallel, [this] { return eingabeDurchlassen(); }, known);
 }
 
 bool Zudevav::finishMarking(ui::ListView& liste, const MarkingResult& m, bool zeitraum) {
