@@ -15,7 +15,7 @@ namespace {
 
 // The stretches made at once are this long: two of them and their rows are all the memory the
 // rows need.
-constexpr std::uint64_t kStretchBytes = std::uint64_t{1} << 19;
+constexpr std::uint64_t kStretchBytes = std::uint64_t{1} << 18;
 
 int zeilen(cli::Context& ctx) {
     const auto args = cli::parseArgs(ctx.args, {});

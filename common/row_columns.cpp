@@ -33,19 +33,13 @@ std::uint64_t tabBits(const char* p) {
 std::size_t afterThirdTab(std::string_view line, std::size_t from) {
     static_assert(std::endian::native == std::endian::little, "the lowest bit belongs to the first byte");
     if (line.size() >= from + 16) {
-        std::uint64_t low = tabBits(line.data() + from);
-        std::uint64_t high = tabBits(line.data() + from + 8);
-        const int inLow = std::popcount(low);
-        if (inLow >= 3) {
-            low &= low - 1;
-            low &= low - 1;
-            return from + static_cast<std::size_t>(std::countr_zero(low) / 8) + 1;
-        }
-        if (inLow + std::popcount(high) >= 3) {
-            for (int i = inLow; i < 2; ++i) {
-                high &= high - 1;
+        int found = 0;
+        for (const std::size_t eight : {std::size_t{0}, std::size_t{8}}) {
+            for (std::uint64_t tabs = tabBits(line.data() + from + eight); tabs != 0; tabs &= tabs - 1) {
+                if (++found == 3) {
+                    return from + eight + static_cast<std::size_t>(std::countr_zero(tabs) / 8) + 1;
+                }
             }
-            return from + 8 + static_cast<std::size_t>(std::countr_zero(high) / 8) + 1;
         }
     }
     for (int tabs = 0; tabs < 3; ++from) {
