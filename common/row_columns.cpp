@@ -190,6 +190,12 @@ Status appendRowColumnsOfStretch(const std::filesystem::path& file, int entryYea
     }
     // One table of dates a thread, kept for its next stretches.
     thread_local OrdinaryRowColumns ordinary;
+    // The rows take about as many bytes as the lines (a few more for letters beyond ASCII): room
+    // made once, instead of the text growing step by step (each step leaving a freed block).
+    const std::uint64_t length = task.stretch.to - task.stretch.from;
+    if (length < (std::uint64_t{1} << 30)) {
+        out.reserve(static_cast<std::size_t>(length + length / 4));
+    }
     return forEachFilePiece(
         file,
         [&](std::string_view piece) {
