@@ -75,69 +75,44 @@ void OrdinaryRowColumns::FreeTable::operator()(std::uint16_t* table) const {
 }
 
 std::uint16_t OrdinaryRowColumns::learn(std::string_view ymd) {
-    // The line reader computes the fields, from a line of the date alone; the table keeps them
-    // only in the shape it can write back ("Mi", "3Q", "37KW"), so it never differs from the reader.
+    // The line reader computes the fields, from a line of the date alone: the table never differs
+    // from the reader's own cells.
     line_.assign(ymd);
     line_ += "\t00:00\t\t\t\t-";
     LineCells cells;
-    const auto date = parseDate(ymd);
-    if (!date || !reader_.readCells(line_, cells)) {
+    if (!reader_.readCells(line_, cells) || cells[AppointmentRecord::kWeekday].empty()) {
         return kNoDate;
     }
-    const std::string_view weekday = cells[AppointmentRecord::kWeekday];
-    const std::string_view quarter = cells[AppointmentRecord::kQuarter];
-    const std::string_view week = cells[AppointmentRecord::kWeek];
-    const int index = weekdayIndex(*date);
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (weekday.size() != 2 || index < 0 || index > 6 || quarter.size() != 2 || quarter[0] < '1' || quarter[0] > '4' ||
-        quarter[1] != 'Q' || week.size() != 4 || !digit(week[0]) || !digit(week[1]) || week.substr(2) != "KW") {
+    std::string text;
+    text.append(cells[AppointmentRecord::kWeekday]).push_back('\t');
+    text.append(cells[AppointmentRecord::kQuarter]).push_back('\t');
+    text.append(cells[AppointmentRecord::kWeek]);
+    if (text.size() > DateFields{}.text.size()) {
         return kNoDate;
     }
-    auto& name = weekdays_[static_cast<std::size_t>(index)];
-    if (name[0] == '\0') {
-        name = {weekday[0], weekday[1]};
-    } else if (name[0] != weekday[0] || name[1] != weekday[1]) {
-        return kNoDate;
+    const auto [known, isNew] = codes_.try_emplace(text, static_cast<std::uint16_t>(fields_.size() + 1));
+    if (isNew) {
+        if (fields_.size() + 1 >= kNoDate) {
+            codes_.erase(known);
+            return kNoDate;
+        }
+        DateFields& fields = fields_.emplace_back();
+        fields.size = static_cast<std::uint8_t>(text.size());
+        std::memcpy(fields.text.data(), text.data(), text.size());
     }
-    const int weekNumber = (week[0] - '0') * 10 + (week[1] - '0');
-    return static_cast<std::uint16_t>(kDate | index << 8 | (quarter[0] - '1') << 6 | weekNumber);
+    return known->second;
 }
 
-bool OrdinaryRowColumns::dateFields(std::string_view ymd, char* fields) {
-    const auto digits = [&](std::size_t at, std::size_t count) {
-        int value = 0;
-        for (std::size_t i = at; i < at + count; ++i) {
-            value = value * 10 + (ymd[i] - '0');
-        }
-        return value;
-    };
-    const int year = digits(0, 4);
-    const int month = digits(5, 2);
-    const int day = digits(8, 2);
+const OrdinaryRowColumns::DateFields* OrdinaryRowColumns::dateFields(std::string_view ymd, int year, int month,
+                                                                     int day) {
     if (year < kFirstYear || year >= kFirstYear + kYears || month < 1 || month > 12 || day < 1 || day > 31) {
-        return false;
+        return nullptr;
     }
     std::uint16_t& code = table_[static_cast<std::size_t>(((year - kFirstYear) * 12 + month - 1) * 31 + day - 1)];
     if (code == 0) {
         code = learn(ymd);
     }
-    if ((code & kDate) == 0) {
-        return false;
-    }
-    const auto& name = weekdays_[(code >> 8) & 7];
-    const int week = code & 63;
-    const char text[kFieldsSize] = {name[0],
-                                    name[1],
-                                    '\t',
-                                    static_cast<char>('1' + ((code >> 6) & 3)),
-                                    'Q',
-                                    '\t',
-                                    static_cast<char>('0' + week / 10),
-                                    static_cast<char>('0' + week % 10),
-                                    'K',
-                                    'W'};
-    std::memcpy(fields, text, kFieldsSize);
-    return true;
+    return code == kNoDate ? nullptr : &fields_[code - 1];
 }
 
 bool OrdinaryRowColumns::append(std::string_view line, std::string& out) {
@@ -145,9 +120,23 @@ bool OrdinaryRowColumns::append(std::string_view line, std::string& out) {
     if (line.size() < kDateTime || line[kYmd] != '\t' || line[kYmd + 1 + kHhNn] != '\t') {
         return false;
     }
-    const std::string_view ymd = line.substr(0, kYmd);
-    const std::string_view time = line.substr(kYmd + 1, kHhNn);
-    if (!isYmdText(ymd) || !isHhNnText(time)) {
+    // The date's digits are read while they are checked ("yyyy-mm-dd", as common::isYmdText).
+    int number[3] = {0, 0, 0};
+    for (std::size_t i = 0, part = 0; i < kYmd; ++i) {
+        if (i == 4 || i == 7) {
+            if (line[i] != '-') {
+                return false;
+            }
+            ++part;
+            continue;
+        }
+        const auto digit = static_cast<unsigned>(line[i] - '0');
+        if (digit > 9) {
+            return false;
+        }
+        number[part] = number[part] * 10 + static_cast<int>(digit);
+    }
+    if (!isHhNnText(line.substr(kYmd + 1, kHhNn))) {
         return false;
     }
     // Fields 3 to 5 are recomputed: only their TABs matter. The note is the sixth field.
@@ -161,19 +150,19 @@ bool OrdinaryRowColumns::append(std::string_view line, std::string& out) {
     if (rest.empty() || rest.front() == '\t' || rest.front() == '*') {
         return false;
     }
-    char fields[kFieldsSize];
-    if (!dateFields(ymd, fields)) {
+    const DateFields* fields = dateFields(line.substr(0, kYmd), number[0], number[1], number[2]);
+    if (fields == nullptr) {
         return false;
     }
     // Date, time and their TABs as they stand, the date's fields, the note decoded, the empty
     // years cell: written in place, the note's room being three bytes a byte at most.
     const std::size_t at = out.size();
-    out.resize(at + kDateTime + kFieldsSize + 1 + 3 * rest.size() + 2);
+    out.resize(at + kDateTime + fields->text.size() + 1 + 3 * rest.size() + 2);
     char* p = out.data() + at;
     std::memcpy(p, line.data(), kDateTime);
     p += kDateTime;
-    std::memcpy(p, fields, kFieldsSize);
-    p += kFieldsSize;
+    std::memcpy(p, fields->text.data(), fields->text.size());
+    p += fields->size;
     *p++ = '\t';
     p = cp1252::decodeUpToTabInto(rest, p);
     *p++ = '\t';

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/appointment_file.h"
 #include "common/ordered_stretches.h"
@@ -32,28 +34,32 @@ class OrdinaryRowColumns {
     bool append(std::string_view rawLine, std::string& out);
 
   private:
-    // Weekday, quarter and week of a date as they stand in a row: "Mi\t3Q\t37KW".
-    static constexpr std::size_t kFieldsSize = 10;
-    // Writes them for the date "yyyy-mm-dd" into fields; false when it is no date (or one of a year
-    // the table does not hold): then the line reader makes the row.
-    bool dateFields(std::string_view ymd, char* fields);
-    // The code of a date's fields as the line reader makes them: 0 not yet known, kNoDate, else
-    // kDate | weekday << 8 | quarter << 6 | week.
+    // Weekday, quarter and week of a date as they stand in a row ("Mi\t3Q\t37KW"), as the line
+    // reader makes them; a few hundred different ones cover every date.
+    struct DateFields {
+        std::uint8_t size = 0;
+        std::array<char, 15> text{};
+    };
+    // The fields of the date "yyyy-mm-dd" (its numbers given), or nullptr when it is no date or
+    // one of a year the table does not hold: then the line reader makes the row.
+    const DateFields* dateFields(std::string_view ymd, int year, int month, int day);
+    // The code of a date: 1 + the number of its fields in fields_, or kNoDate.
     std::uint16_t learn(std::string_view ymd);
 
-    static constexpr std::uint16_t kNoDate = 1;
-    static constexpr std::uint16_t kDate = 0x8000;
+    static constexpr std::uint16_t kNoDate = 0xFFFF;
     // One code for every day of the years kFirstYear to kFirstYear + kYears - 1 (31 days a month),
     // two bytes each, so the days of the years in use stay in the processor's nearest cache; the
-    // table is zeroed by the system, and pages that no date touches cost no memory.
+    // table is zeroed by the system (0: not yet known), and pages that no date touches cost no
+    // memory.
     static constexpr int kFirstYear = 1900;
     static constexpr int kYears = 300;
     struct FreeTable {
         void operator()(std::uint16_t* table) const;
     };
     std::unique_ptr<std::uint16_t[], FreeTable> table_;
-    std::array<std::array<char, 2>, 7> weekdays_{};  // the reader's weekday names, by weekday index
-    LineReader reader_{0};                           // computes the fields of a date not yet known
+    std::vector<DateFields> fields_;
+    std::unordered_map<std::string, std::uint16_t> codes_;  // fields text -> code
+    LineReader reader_{0};                                  // computes the fields of a date not yet known
     std::string line_;
 };
 
