@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/ical_command_texts.h"
 #include "cli/ical_export.h"
 #include "cli/password_prompt.h"
 #include "zudevav/icalendar/caldav_plan.h"
@@ -120,8 +121,4 @@ int caldavSenden(cli::Context& ctx) {
 
 }  // namespace
 
-ZINDOR_COMMAND("caldav-senden",
-               "caldav-senden URL [--benutzer NAME] [--von DATUM] [--bis DATUM] [--feiertage] [--anlegen] [--alle]",
-               "Sendet die Termine in einen CalDAV-Kalender (ein Eintrag je Termin; Einträge gelöschter Zeilen werden "
-               "entfernt). Passwort aus ZINDOR_CALDAV_PASSWORT oder per Frage im Terminal.",
-               caldavSenden);
+ZINDOR_COMMAND(cli::kCaldavSendenText.name, cli::kCaldavSendenText.usage, cli::kCaldavSendenText.summary, caldavSenden);

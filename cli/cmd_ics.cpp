@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/ical_command_texts.h"
 #include "cli/ical_export.h"
 #include "common/atomic_file.h"
 #include "zudevav/icalendar/ics_writer.h"
@@ -37,7 +38,4 @@ int ics(cli::Context& ctx) {
 
 }  // namespace
 
-ZINDOR_COMMAND("ics", "ics [--von DATUM] [--bis DATUM] [--feiertage] [DATEI]",
-               "Schreibt die Termine als iCalendar-Datei (.ics) in DATEI oder auf die Standardausgabe; "
-               "Feiertage nur mit --feiertage.",
-               ics);
+ZINDOR_COMMAND(cli::kIcsText.name, cli::kIcsText.usage, cli::kIcsText.summary, ics);

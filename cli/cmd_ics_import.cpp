@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "cli/command.h"
+#include "cli/ical_command_texts.h"
 #include "common/appointment_file.h"
 #include "common/atomic_file.h"
 #include "common/case_fold.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "ics-import [--von DATUM] [--bis DATUM] DATEI";
+constexpr const char* kUsage = cli::kIcsImportText.usage;
 
 int icsImport(cli::Context& ctx) {
     const auto args = cli::parseArgs(ctx.args, {"von", "bis"});
@@ -101,9 +102,4 @@ int icsImport(cli::Context& ctx) {
 
 }  // namespace
 
-ZINDOR_COMMAND("ics-import", kUsage,
-               "Trägt die Termine einer iCalendar-Datei (.ics) in zindor.txt ein (mit Rückgängig-Kopie und "
-               "Sicherungskopie); jährliche und wöchentliche Serien als *-Zeile und Timer, andere Serien einzeln von "
-               "--von bis --bis (Vorgabe: ab Serienbeginn bis Ende nächsten Jahres). Eine fehlerhafte Datei wird mit "
-               "Zeilennummer gemeldet und nichts eingetragen.",
-               icsImport);
+ZINDOR_COMMAND(cli::kIcsImportText.name, cli::kIcsImportText.usage, cli::kIcsImportText.summary, icsImport);

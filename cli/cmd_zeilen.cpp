@@ -1,5 +1,6 @@
 // zindor zeilen [DATEI]: the records the list loader reads, cells 0 to 6 joined by TAB, written as
-// the file is read (the memory needed does not grow with the file).
+// the file is read (the memory needed does not grow with the file), the rows of two stretches of
+// the file made at once.
 #include <ostream>
 
 #include "cli/command.h"
@@ -7,9 +8,14 @@
 #include "common/data_folder.h"
 #include "common/date_math.h"
 #include "common/line_stream.h"
-#include "common/row_stream.h"
+#include "common/ordered_stretches.h"
+#include "common/row_columns.h"
 
 namespace {
+
+// The stretches made at once are this long: two of them and their rows are all the memory the
+// rows need.
+constexpr std::uint64_t kStretchBytes = std::uint64_t{1} << 18;
 
 int zeilen(cli::Context& ctx) {
     const auto args = cli::parseArgs(ctx.args, {});
@@ -23,40 +29,43 @@ int zeilen(cli::Context& ctx) {
     const std::filesystem::path file =
         named ? std::filesystem::path(args.positional[0]) : common::appointmentFile(ctx.folder);
     // The lines are checked first (a line above the limit, a file that is no regular file), so an
-    // error leaves the output empty; then the rows go out piece by piece as they are read.
+    // error leaves the output empty: whether the file is there, then its two halves at once.
     bool missing = false;
-    if (const auto checked = common::forEachFilePiece(
-            file, [](std::string_view) {}, &missing);
-        !checked) {
-        return ctx.fail(checked.error());
+    if (const auto opened = common::forEachFilePiece(
+            file, [](std::string_view) {}, &missing, common::FileStretch{0, 0});
+        !opened) {
+        return ctx.fail(opened.error());
     }
     if (missing && named) {
         return ctx.fail("Datei nicht gefunden: " + file.string());
     }
-    constexpr std::size_t kFlushAt = std::size_t{1} << 20;
-    std::string out;
-    out.reserve(kFlushAt + 4096);
-    common::RowStreamCalls calls;
-    calls.row = [&](const common::LineCells& cells) {
-        for (std::size_t i = 0; i <= common::AppointmentRecord::kYears; ++i) {
-            if (i > 0) {
-                out.push_back('\t');
-            }
-            out.append(cells[i]);
-        }
-        out.push_back('\n');
-        if (out.size() >= kFlushAt) {
-            ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
-            out.clear();
-        }
-    };
-    const auto read = common::streamAppointmentFile(file, common::yearOf(ctx.clock.today()), calls);
-    if (!read) {
-        // The file changed between the check and the reading: what was written stays.
-        ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
-        return ctx.fail(read.error());
+    if (missing) {
+        return 0;  // no zindor.txt yet: no rows
     }
-    ctx.out.write(out.data(), static_cast<std::streamsize>(out.size()));
+    std::error_code ec;
+    const std::uint64_t size = std::filesystem::file_size(file, ec);
+    if (const auto checked = common::forEachStretchInOrder(
+            file, size / 2 + 1,
+            [&](const common::StretchTask& task, std::string&) {
+                return common::forEachFilePiece(
+                    file, [](std::string_view) {}, nullptr, task.stretch);
+            },
+            [](std::string_view) {});
+        !checked) {
+        return ctx.fail(checked.error());
+    }
+    // The rows go out stretch by stretch, two stretches made at once, delivered in file order.
+    const int entryYear = common::yearOf(ctx.clock.today());
+    const auto written = common::forEachStretchInOrder(
+        file, kStretchBytes,
+        [&](const common::StretchTask& task, std::string& out) {
+            return common::appendRowColumnsOfStretch(file, entryYear, task, out);
+        },
+        [&](std::string_view rows) { ctx.out.write(rows.data(), static_cast<std::streamsize>(rows.size())); });
+    if (!written) {
+        // The file changed between the check and the reading: what was written stays.
+        return ctx.fail(written.error());
+    }
     return 0;
 }
 

@@ -13,6 +13,11 @@ std::map<std::string, CommandInfo>& commands() {
     return all;
 }
 
+std::vector<std::string>& commandLine() {
+    static std::vector<std::string> line;
+    return line;
+}
+
 int Context::fail(const std::string& message) const {
     err << "zindor: " << message << "\n";
     return 1;

@@ -38,6 +38,10 @@ struct CommandInfo {
 
 std::map<std::string, CommandInfo>& commands();
 
+// The whole command line the program was called with (argv), for a command that hands the call on
+// to another program.
+std::vector<std::string>& commandLine();
+
 struct CommandRegistration {
     CommandRegistration(const std::string& name, std::string usage, std::string summary, CommandFn run) {
         commands()[name] = CommandInfo{std::move(usage), std::move(summary), run};

@@ -23,6 +23,7 @@ void printUsage(std::ostream& out) {
 }
 
 int run(int argc, char** argv) {
+    cli::commandLine().assign(argv, argv + argc);
     std::vector<std::string> rest;
     std::string folderArg;
     std::string nowArg;

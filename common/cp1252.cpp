@@ -1,6 +1,7 @@
 #include "common/cp1252.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -71,17 +72,91 @@ std::string decode(std::string_view bytes) {
     return out;
 }
 
-void decodeAppend(std::string_view bytes, std::string& out) {
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        // Copy a run of ASCII bytes at once: most of an appointment file is ASCII.
-        std::size_t end = pos + asciiRun(bytes.substr(pos));
-        out.append(bytes.substr(pos, end - pos));
-        if (end < bytes.size()) {
-            utf8::appendCodePoint(out, toUnicode(static_cast<unsigned char>(bytes[end])));
-            ++end;
+namespace {
+
+// The UTF-8 bytes of the characters 128 to 255 (two or three each), then their number in [3].
+constexpr std::array<std::array<char, 4>, 128> kHighUtf8 = [] {
+    std::array<std::array<char, 4>, 128> table{};
+    for (std::size_t i = 0; i < 128; ++i) {
+        const char32_t cp = i < 32 ? kHigh[i] : static_cast<char32_t>(0x80 + i);
+        auto& bytes = table[i];
+        if (cp < 0x800) {
+            bytes = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0, 2};
+        } else {
+            bytes = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (cp & 0x3F)), 3};
         }
-        pos = end;
+    }
+    return table;
+}();
+
+// Decodes bytes into out (moved to the end of what it wrote) up to their end or, when upToTab,
+// the first TAB.
+static_assert(std::endian::native == std::endian::little, "the first flagged byte is the lowest one");
+
+template <bool upToTab>
+void decodeUpTo(std::string_view bytes, char*& out) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        // Eight bytes at a time: the ASCII bytes (no TAB) before the first other byte are copied
+        // at once (out has room for three bytes a byte); most of an appointment file is ASCII.
+        if (end - p >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, p, 8);
+            std::uint64_t stop = eight;
+            if constexpr (upToTab) {
+                const std::uint64_t tabs = eight ^ (kOnes * '\t');
+                stop |= (tabs - kOnes) & ~tabs;  // the high bit of a TAB byte (and maybe of later bytes)
+            }
+            stop &= kHighBits;
+            std::memcpy(out, p, 8);
+            if (stop == 0) {
+                p += 8;
+                out += 8;
+                continue;
+            }
+            const auto ascii = static_cast<std::size_t>(std::countr_zero(stop) / 8);  // little-endian
+            p += ascii;
+            out += ascii;
+        }
+        const auto byte = static_cast<unsigned char>(*p);
+        if (upToTab && byte == '\t') {
+            return;
+        }
+        ++p;
+        if (byte < 0x80) {
+            *out++ = static_cast<char>(byte);
+        } else {
+            const auto& utf8 = kHighUtf8[byte - 0x80];
+            std::memcpy(out, utf8.data(), 3);
+            out += utf8[3];
+        }
+    }
+}
+
+}  // namespace
+
+char* decodeInto(std::string_view bytes, char* out) {
+    decodeUpTo<false>(bytes, out);
+    return out;
+}
+
+char* decodeUpToTabInto(std::string_view bytes, char* out) {
+    decodeUpTo<true>(bytes, out);
+    return out;
+}
+
+void decodeAppend(std::string_view bytes, std::string& out) {
+    // In blocks, so a long text never needs room for three times its size at once.
+    constexpr std::size_t kBlock = 4096;
+    for (std::size_t pos = 0; pos < bytes.size(); pos += kBlock) {
+        const std::string_view block = bytes.substr(pos, kBlock);
+        const std::size_t at = out.size();
+        out.resize(at + 3 * block.size());
+        out.resize(static_cast<std::size_t>(decodeInto(block, out.data() + at) - out.data()));
     }
 }
 

@@ -13,6 +13,10 @@ std::string decode(std::string_view bytes);
 bool isAscii(std::string_view bytes);
 // decode, appending to out (a reader decoding line after line reuses one buffer).
 void decodeAppend(std::string_view bytes, std::string& out);
+// decode into memory with room for 3 * bytes.size() bytes; returns the end of what was written.
+char* decodeInto(std::string_view bytes, char* out);
+// decodeInto up to the first TAB of bytes (or their end).
+char* decodeUpToTabInto(std::string_view bytes, char* out);
 
 // UTF-8 to Windows-1252 bytes. A character that has no byte becomes "?"; malformed UTF-8 bytes
 // become "?" as well.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "common/atomic_file.h"
@@ -33,6 +35,26 @@ std::size_t lineNumberAt(const std::filesystem::path& file, std::uint64_t offset
     return ends + 1;
 }
 
+// A buffer of bytes that are written before they are read: no clearing when made or grown.
+class PieceBuffer {
+  public:
+    explicit PieceBuffer(std::size_t size) : bytes_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
+    char* data() { return bytes_.get(); }
+    char& operator[](std::size_t i) { return bytes_[i]; }
+    std::size_t size() const { return size_; }
+    // Doubles the size, keeping the first keep bytes.
+    void grow(std::size_t keep) {
+        auto bigger = std::make_unique_for_overwrite<char[]>(size_ * 2);
+        std::memcpy(bigger.get(), bytes_.get(), keep);
+        bytes_ = std::move(bigger);
+        size_ *= 2;
+    }
+
+  private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_;
+};
+
 }  // namespace
 
 Status forEachFilePiece(const std::filesystem::path& file, const std::function<void(std::string_view)>& piece,
@@ -57,7 +79,10 @@ Status forEachFilePiece(const std::filesystem::path& file, const std::function<v
         }
     }
     std::uint64_t left = stretch.to - stretch.from;  // bytes of the stretch not yet read
-    std::vector<char> buffer(kLinePiece);
+    // A short stretch needs no full piece (the buffer grows for a longer line, as always). The
+    // buffer is not cleared first: only bytes read into it are looked at.
+    PieceBuffer buffer(static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(stretch.to - stretch.from, std::uint64_t{64} << 10, kLinePiece)));
     std::size_t have = 0;                 // bytes in the buffer not yet handed out: the start of a line
     std::uint64_t offset = stretch.from;  // where in the file buffer[0] lies
     bool skipLf = false;                  // the last piece ended with CR: an LF that follows belongs to it
@@ -66,7 +91,7 @@ Status forEachFilePiece(const std::filesystem::path& file, const std::function<v
             return tooLong(offset);
         }
         if (have == buffer.size()) {
-            buffer.resize(buffer.size() * 2);  // a line longer than the buffer
+            buffer.grow(have);  // a line longer than the buffer
         }
         const auto n = opened->read(buffer.data() + have,
                                     static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size() - have, left)));
@@ -130,42 +155,43 @@ Status forEachFilePiece(const std::filesystem::path& file, const std::function<v
     return {};
 }
 
-std::optional<LineCut> cutAtLineStart(const std::filesystem::path& file, std::uint64_t near) {
-    auto opened = openRegularFile(file);
-    if (!opened || !opened->isOpen() || near == 0 || near >= opened->size()) {
+namespace {
+
+// cutAtLineStart with a window of look bytes on either side of near: nullopt when the cut lies
+// outside the window (widen) or there is none (wider would not help: widen reports it, too).
+std::optional<LineCut> cutWithin(InputFile& opened, std::uint64_t near, std::size_t look, bool& widen) {
+    widen = false;
+    // The first line end at or after near (an LF after the CR belongs to it).
+    std::string after(look, '\0');
+    if (!opened.seek(near)) {
         return std::nullopt;
     }
-    // The first line end at or after near, looked for in the next 64 KB (an LF after the CR
-    // belongs to it); a line as long as that near the cut leaves the file in one stretch.
-    constexpr std::size_t kLook = std::size_t{64} << 10;
-    std::string after(kLook, '\0');
-    if (!opened->seek(near)) {
-        return std::nullopt;
-    }
-    const auto got = opened->read(after.data(), after.size());
+    const auto got = opened.read(after.data(), after.size());
     if (!got) {
         return std::nullopt;
     }
+    const bool fileEndsInWindow = *got < after.size();
     after.resize(*got);
     const std::size_t cr = after.find('\r');
     if (cr == std::string::npos || cr + 1 >= after.size()) {
+        widen = !fileEndsInWindow;
         return std::nullopt;
     }
     LineCut cut;
-    cut.at = near + cr + (cr + 1 < after.size() && after[cr + 1] == '\n' ? 2 : 1);
-    if (cut.at >= opened->size()) {
+    cut.at = near + cr + (after[cr + 1] == '\n' ? 2 : 1);
+    if (cut.at >= opened.size()) {
         return std::nullopt;
     }
     // The line ending there starts after the line end before it (or at the file's start).
     const std::uint64_t lineEnd = near + cr;
-    const std::uint64_t from = lineEnd > kLook ? lineEnd - kLook : 0;
+    const std::uint64_t from = lineEnd > look ? lineEnd - look : 0;
     std::string before(static_cast<std::size_t>(lineEnd - from), '\0');
-    if (!opened->seek(from)) {
+    if (!opened.seek(from)) {
         return std::nullopt;
     }
     std::size_t have = 0;
     while (have < before.size()) {
-        const auto n = opened->read(before.data() + have, before.size() - have);
+        const auto n = opened.read(before.data() + have, before.size() - have);
         if (!n || *n == 0) {
             return std::nullopt;
         }
@@ -173,6 +199,7 @@ std::optional<LineCut> cutAtLineStart(const std::filesystem::path& file, std::ui
     }
     const std::size_t previousEnd = before.rfind('\r');
     if (previousEnd == std::string::npos && from > 0) {
+        widen = true;
         return std::nullopt;
     }
     std::size_t start = previousEnd == std::string::npos ? 0 : previousEnd + 1;
@@ -181,6 +208,25 @@ std::optional<LineCut> cutAtLineStart(const std::filesystem::path& file, std::ui
     }
     cut.lineBefore = before.substr(start);
     return cut;
+}
+
+}  // namespace
+
+std::optional<LineCut> cutAtLineStart(const std::filesystem::path& file, std::uint64_t near) {
+    auto opened = openRegularFile(file);
+    if (!opened || !opened->isOpen() || near == 0 || near >= opened->size()) {
+        return std::nullopt;
+    }
+    // Lines are short as a rule: 4 KB on either side are read first, 64 KB when the line there is
+    // longer; a line as long as that near the cut leaves the file uncut there.
+    bool widen = false;
+    for (const std::size_t look : {std::size_t{4} << 10, std::size_t{64} << 10}) {
+        auto cut = cutWithin(*opened, near, look, widen);
+        if (cut || !widen) {
+            return cut;
+        }
+    }
+    return std::nullopt;
 }
 
 Status forEachFileLine(const std::filesystem::path& file, const std::function<void(std::string_view)>& line,

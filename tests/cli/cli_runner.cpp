@@ -38,12 +38,12 @@ CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options
         }
         ::alarm(options.timeoutSeconds);  // kept across exec: a hanging run ends with SIGALRM
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(ZINDOR_CLI));
+        argv.push_back(const_cast<char*>(options.program.c_str()));
         for (const auto& a : args) {
             argv.push_back(const_cast<char*>(a.c_str()));
         }
         argv.push_back(nullptr);
-        ::execv(ZINDOR_CLI, argv.data());
+        ::execv(options.program.c_str(), argv.data());
         ::_exit(127);
     }
     int status = 0;

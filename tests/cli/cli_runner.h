@@ -16,6 +16,7 @@ struct CliOptions {
     std::vector<std::pair<std::string, std::string>> env;  // variables set for the run
     bool withoutRootRights = false;                        // run as the user "nobody" when the tests run as root
     unsigned timeoutSeconds = 120;                         // a run that hangs is ended then (exit code -1)
+    std::string program = ZINDOR_CLI;                      // the zindor binary to start
 };
 
 // Runs zindor with the arguments (no shell involved); env names variables set for the run.

@@ -114,4 +114,19 @@ TEST(IcsCli, ABrokenFileChangesNothing) {
     EXPECT_NE(missing.err.find("Datei nicht gefunden"), std::string::npos);
 }
 
+// zindor hands the iCalendar commands to its iCalendar program; an installation without it says
+// where it is missing (nothing is written) instead of failing with a loader error.
+TEST(IcsCli, AMissingICalendarProgramIsNamed) {
+    TempDir folder;
+    TempDir bin;
+    std::filesystem::copy_file(ZINDOR_CLI, bin / "zindor");
+    testing_support::CliOptions options;
+    options.program = (bin / "zindor").string();
+    const auto r = runZindor({"--ordner", folder.path().string(), "ics", (folder / "k.ics").string()}, options);
+    EXPECT_EQ(r.exitCode, 1);
+    const auto expected = bin.path().parent_path() / "libexec" / "zindor" / "zindor-ical";
+    EXPECT_NE(r.err.find("Das iCalendar-Programm fehlt: " + expected.string()), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "k.ics"));
+}
+
 }  // namespace
