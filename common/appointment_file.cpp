@@ -167,56 +167,6 @@ void appendCells(const LineCells& cells, std::string& out) {
 
 namespace {
 
-// The UTF-8 bytes cp1252::decode gives for each byte from 0x80 (at most three).
-struct Utf8Of {
-    char bytes[4] = {};
-    std::uint8_t size = 0;
-};
-using Utf8Table = std::array<Utf8Of, 128>;
-
-const Utf8Table& utf8OfHighBytes() {
-    static const Utf8Table table = [] {
-        Utf8Table t{};
-        for (std::size_t b = 0; b < t.size(); ++b) {
-            const std::string utf8 = cp1252::decode(std::string(1, static_cast<char>(0x80 + b)));
-            t[b].size = static_cast<std::uint8_t>(std::min(utf8.size(), sizeof t[b].bytes));
-            std::memcpy(t[b].bytes, utf8.data(), t[b].size);
-        }
-        return t;
-    }();
-    return table;
-}
-
-// Writes text at w, decoded from Windows-1252 when a table is given, and returns the end. Eight
-// bytes are written at a time: room for seven bytes more than the text needs must follow.
-char* put(char* w, std::string_view text, const Utf8Table* table) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const auto n = static_cast<std::size_t>(std::min<std::ptrdiff_t>(8, end - p));
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, p, n);
-        if (table == nullptr || (eight & kHighBits) == 0) {
-            std::memcpy(w, &eight, sizeof eight);
-            w += n;
-            p += n;
-            continue;
-        }
-        for (const char* const stop = p + n; p < stop; ++p) {
-            const auto b = static_cast<unsigned char>(*p);
-            if (b < 0x80) {
-                *w++ = static_cast<char>(b);
-            } else {
-                const Utf8Of& u = (*table)[b - 0x80];
-                std::memcpy(w, u.bytes, sizeof u.bytes);
-                w += u.size;
-            }
-        }
-    }
-    return w;
-}
-
 char* put(char* w, std::string_view text) {
     return std::copy(text.begin(), text.end(), w);
 }
@@ -310,7 +260,7 @@ bool LineReader::appendJoined(std::string_view line, bool decode, std::string& o
                          static_cast<char>('0' + week % 10), 'K', 'W', '\t'}) {
         *w++ = c;
     }
-    w = put(w, note, decode ? &utf8OfHighBytes() : nullptr);
+    w = decode ? cp1252::decodeInto(note, w) : put(w, note);
     *w++ = '\t';
     w = put(w, years);
     *w++ = '\t';
