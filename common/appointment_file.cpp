@@ -10,6 +10,7 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "common/atomic_file.h"
 #include "common/case_fold.h"
@@ -181,12 +182,21 @@ const char* fieldEnd(const char* p, const char* end) {
 
 }  // namespace
 
+namespace {
+
+// Lines from this length take the long way: a short line's text is written into room for three
+// bytes a byte, a long line's is not. A record of a long line is made from its cells, without its
+// text joined first (common/input_file.h: a line may hold a megabyte).
+constexpr std::size_t kLongLine = 4096;
+
+}  // namespace
+
 bool LineReader::appendJoined(std::string_view line, bool decode, std::string& out) {
     // The short way takes a line that begins with a real date in the file's own form (a year of at
     // least 100: no timer, no "keine") and has an ASCII time field. Decoding maps each byte for
     // itself and never makes a TAB, so the fields of the bytes are those of the decoded line.
     std::optional<Date> date;
-    if (line.size() > 10 && line[10] == '\t' && isYmdText(line.substr(0, 10))) {
+    if (line.size() > 10 && line.size() < kLongLine && line[10] == '\t' && isYmdText(line.substr(0, 10))) {
         date = parseDate(line.substr(0, 10));
     }
     const char* const end = line.data() + line.size();
@@ -279,10 +289,12 @@ namespace {
 // returns false; previous is the line before the stretch (for the rule that drops a line equal to
 // the one before it). Lines are compared as they stand in the text (the Windows-1252 decoding maps
 // bytes one to one), so no line is copied for the comparison.
-template <class Add>
+template <class Add, class AddCells>
 void eachJoinedRow(std::string_view text, bool decode, std::optional<std::string_view> previous, LineReader& reader,
-                   Add&& add) {
+                   Add&& add, AddCells&& addCells) {
     std::string joined;
+    std::string decoded;
+    LineCells cells;
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
@@ -298,6 +310,20 @@ void eachJoinedRow(std::string_view text, bool decode, std::optional<std::string
         previous = line;
         if (repeat) {
             continue;
+        }
+        if constexpr (!std::is_same_v<std::decay_t<AddCells>, std::nullptr_t>) {
+            if (line.size() >= kLongLine) {
+                std::string_view lineText = line;
+                if (decode && !cp1252::isAscii(line)) {
+                    decoded.clear();
+                    cp1252::decodeAppend(line, decoded);
+                    lineText = decoded;
+                }
+                if (reader.readCells(lineText, cells) && !addCells(cells)) {
+                    return;
+                }
+                continue;
+            }
         }
         joined.clear();
         if (reader.appendJoined(line, decode, joined) && !add(std::string_view(joined))) {
@@ -322,8 +348,7 @@ StretchResult parseStretch(std::string_view text, const LoadOptions& options, bo
     StretchResult result;
     LineReader reader(options.entryYear);
     std::size_t rows = 0;
-    eachJoinedRow(text, decode, previous, reader, [&](std::string_view joined) {
-        out.add(joined);
+    const auto counted = [&] {
         ++rows;
         if (rows % 100 == 0) {
             if (withProgress && options.every100Rows && !options.every100Rows(rows)) {
@@ -337,7 +362,19 @@ StretchResult parseStretch(std::string_view text, const LoadOptions& options, bo
             }
         }
         return true;
-    });
+    };
+    const auto addJoined = [&](std::string_view joined) {
+        out.add(joined);
+        return counted();
+    };
+    if constexpr (requires(const LineCells& cells) { out.addCells(cells); }) {
+        eachJoinedRow(text, decode, previous, reader, addJoined, [&](const LineCells& cells) {
+            out.addCells(cells);
+            return counted();
+        });
+    } else {
+        eachJoinedRow(text, decode, previous, reader, addJoined, nullptr);
+    }
     result.holidayCount = reader.holidayCount();
     return result;
 }
@@ -399,6 +436,7 @@ struct RecordRows {
         rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
     }
     void add(std::string_view joined) { rows.push_back(AppointmentRecord::fromJoined(joined)); }
+    void addCells(const LineCells& cells) { rows.emplace_back().assign(cells); }
 };
 
 LoadResult parseLines(std::string_view text, const LoadOptions& options, bool decode) {

@@ -251,6 +251,8 @@ const std::vector<std::string>& trickyLines() {
         "",
         "2025-05-04",
         "\t\t\t\t\tnur Notiz",
+        "2025-05-05\t10:00\t\t\t\t*lang " + std::string(5000, '\xE4'),  // long lines take the long way
+        "2025-05-06\t10:00\t\t\t\t#lang " + std::string(5000, 'a'),
     };
     return lines;
 }
@@ -285,7 +287,7 @@ TEST(LineReader, EveryKindOfLineGivesTheCellsOfThePlainSteps) {
             EXPECT_EQ(loaded.rows[i].joined(), plain[i].joined()) << i;
         }
         EXPECT_EQ(loaded.holidayCount, holidays);
-        EXPECT_EQ(holidays, 1);
+        EXPECT_EQ(holidays, 2);
     }
 }
 
