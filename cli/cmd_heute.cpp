@@ -14,7 +14,10 @@
 
 namespace {
 
-void printRows(std::string& out, const std::vector<pendix::ListRow>& rows) {
+// Writes the rows through a buffer of 64 KB: a day can hold many rows (weekly timers), and their
+// text is not kept in memory besides the rows themselves.
+void printRows(std::ostream& stream, const std::vector<pendix::ListRow>& rows) {
+    std::string out;
     for (const auto& row : rows) {
         out += row.checked ? "[x]" : "[ ]";
         for (const auto& cell : row.cells) {
@@ -22,7 +25,12 @@ void printRows(std::string& out, const std::vector<pendix::ListRow>& rows) {
             out += zudevav::recurrence::fieldText(cell);
         }
         out += '\n';
+        if (out.size() >= (std::size_t{64} << 10)) {
+            stream << out;
+            out.clear();
+        }
     }
+    stream << out;
 }
 
 // The alarm times of the next appointment from now's minute on (an alarm rings in its minute):
@@ -71,20 +79,19 @@ int heute(cli::Context& ctx) {
         ctx.err << "Hinweis: " << pendix::kDateiFehlt << watcher.Buch().string() << "\n";
     }
 
-    std::string out = "Heute: " + common::formatDdd(now.date) + " " + common::formatYmd(now.date) + "\n";
-    printRows(out, watcher.today());
+    ctx.out << "Heute: " << common::formatDdd(now.date) << " " << common::formatYmd(now.date) << "\n";
+    printRows(ctx.out, watcher.today());
     const auto tomorrow = common::addDays(now.date, 1);
-    out += "Morgen: " + common::formatDdd(tomorrow) + " " + common::formatYmd(tomorrow) + "\n";
-    printRows(out, watcher.tomorrow());
+    ctx.out << "Morgen: " << common::formatDdd(tomorrow) << " " << common::formatYmd(tomorrow) << "\n";
+    printRows(ctx.out, watcher.tomorrow());
     const auto& next = watcher.next();
     const auto stamp = common::parseDateTime(next.stamp);
     if (stamp) {
-        out += "Nächster Termin: " + next.stamp + "  " + zudevav::recurrence::fieldText(next.caption) + "\n";
-        out += alarmLine(*stamp, now) + "\n";
+        ctx.out << "Nächster Termin: " << next.stamp << "  " << zudevav::recurrence::fieldText(next.caption) << "\n";
+        ctx.out << alarmLine(*stamp, now) << "\n";
     } else {
-        out += "Nächster Termin: keiner\n";
+        ctx.out << "Nächster Termin: keiner\n";
     }
-    ctx.out << out;
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "common/appointment_file.h"
 #include "common/data_folder.h"
 #include "common/date_math.h"
+#include "common/input_file.h"
 #include "common/line_stream.h"
 #include "common/ordered_stretches.h"
 #include "common/row_columns.h"
@@ -28,8 +29,10 @@ int zeilen(cli::Context& ctx) {
     const bool named = !args.positional.empty();
     const std::filesystem::path file =
         named ? std::filesystem::path(args.positional[0]) : common::appointmentFile(ctx.folder);
-    // The lines are checked first (a line above the limit, a file that is no regular file), so an
-    // error leaves the output empty: whether the file is there, then its two halves at once.
+    // Nothing is written before it is certain that the lines can be read: the file must be a
+    // regular file (or missing), and no line may be above the limit. A line can only be that long
+    // in a stretch that is (the file is cut at line starts, a stretch holds whole lines): only
+    // such stretches are read first.
     bool missing = false;
     if (const auto opened = common::forEachFilePiece(
             file, [](std::string_view) {}, &missing, common::FileStretch{0, 0});
@@ -42,22 +45,21 @@ int zeilen(cli::Context& ctx) {
     if (missing) {
         return 0;  // no zindor.txt yet: no rows
     }
-    std::error_code ec;
-    const std::uint64_t size = std::filesystem::file_size(file, ec);
-    if (const auto checked = common::forEachStretchInOrder(
-            file, size / 2 + 1,
-            [&](const common::StretchTask& task, std::string&) {
-                return common::forEachFilePiece(
-                    file, [](std::string_view) {}, nullptr, task.stretch);
-            },
-            [](std::string_view) {});
-        !checked) {
-        return ctx.fail(checked.error());
+    const common::FileStretches stretches(file, kStretchBytes);
+    for (std::size_t i = 0; i < stretches.count(); ++i) {
+        if (stretches.length(i) <= common::kMaxLineBytes) {
+            continue;
+        }
+        if (const auto checked = common::forEachFilePiece(
+                file, [](std::string_view) {}, nullptr, stretches.task(i).stretch);
+            !checked) {
+            return ctx.fail(checked.error());
+        }
     }
     // The rows go out stretch by stretch, two stretches made at once, delivered in file order.
     const int entryYear = common::yearOf(ctx.clock.today());
     const auto written = common::forEachStretchInOrder(
-        file, kStretchBytes,
+        stretches,
         [&](const common::StretchTask& task, std::string& out) {
             return common::appendRowColumnsOfStretch(file, entryYear, task, out);
         },

@@ -1,5 +1,6 @@
 #include "common/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -103,24 +104,33 @@ void decodeUpTo(std::string_view bytes, char*& out) {
     while (p < end) {
         // Eight bytes at a time: the ASCII bytes (no TAB) before the first other byte are copied
         // at once (out has room for three bytes a byte); most of an appointment file is ASCII.
-        if (end - p >= 8) {
+        // Fewer than eight bytes left: the last eight bytes are looked at, without those already
+        // done.
+        const auto left = static_cast<std::size_t>(end - p);
+        if (left >= 8 || bytes.size() >= 8) {
             std::uint64_t eight = 0;
-            std::memcpy(&eight, p, 8);
+            std::memcpy(&eight, left >= 8 ? p : end - 8, 8);
+            if (left < 8) {
+                eight >>= 8 * (8 - left);  // the top bytes become 0: neither TAB nor above 127
+            }
             std::uint64_t stop = eight;
             if constexpr (upToTab) {
                 const std::uint64_t tabs = eight ^ (kOnes * '\t');
                 stop |= (tabs - kOnes) & ~tabs;  // the high bit of a TAB byte (and maybe of later bytes)
             }
             stop &= kHighBits;
-            std::memcpy(out, p, 8);
-            if (stop == 0) {
-                p += 8;
-                out += 8;
-                continue;
+            const std::size_t ascii =
+                stop == 0 ? std::min<std::size_t>(left, 8) : static_cast<std::size_t>(std::countr_zero(stop) / 8);
+            if (left >= 8) {
+                std::memcpy(out, p, 8);
+            } else {
+                std::memcpy(out, p, ascii);
             }
-            const auto ascii = static_cast<std::size_t>(std::countr_zero(stop) / 8);  // little-endian
             p += ascii;
             out += ascii;
+            if (stop == 0) {
+                continue;
+            }
         }
         const auto byte = static_cast<unsigned char>(*p);
         if (upToTab && byte == '\t') {

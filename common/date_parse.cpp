@@ -81,23 +81,6 @@ int digitsAt(std::string_view s, std::size_t from, std::size_t count) {
 
 }  // namespace
 
-bool isYmdText(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        return false;
-    }
-    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (!isDigit(text[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool isHhNnText(std::string_view text) {
-    return text.size() == 5 && isDigit(text[0]) && isDigit(text[1]) && text[2] == ':' && isDigit(text[3]) &&
-           isDigit(text[4]);
-}
-
 std::optional<Date> parseDate(std::string_view text) {
     // The file's own form, read directly: nearly every line of an appointment file has it.
     if (isYmdText(text)) {

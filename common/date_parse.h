@@ -12,10 +12,18 @@ namespace common {
 // of the years 100 to 9999 convert: "2025-02-29" and "31.04.2025" do not.
 std::optional<Date> parseDate(std::string_view text);
 
-// Whether text has exactly the form "yyyy-mm-dd" (digits), the form formatYmd writes.
-bool isYmdText(std::string_view text);
+// Whether text has exactly the form "yyyy-mm-dd" (digits), the form formatYmd writes. (Here, to be
+// inlined: readers test nearly every line with these two.)
+inline bool isYmdText(std::string_view text) {
+    const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    return text.size() == 10 && text[4] == '-' && text[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) &&
+           digit(5) && digit(6) && digit(8) && digit(9);
+}
 // Whether text has exactly the form "hh:nn" (digits), the form formatHhNn writes.
-bool isHhNnText(std::string_view text);
+inline bool isHhNnText(std::string_view text) {
+    const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    return text.size() == 5 && text[2] == ':' && digit(0) && digit(1) && digit(3) && digit(4);
+}
 
 // Times: "h:mm", "hh:nn", "hh:nn:ss" (one or two digits per part), 0:00 to 23:59:59.
 std::optional<Time> parseTime(std::string_view text);

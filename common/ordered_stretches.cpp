@@ -10,35 +10,54 @@
 
 namespace common {
 
+FileStretches::FileStretches(const std::filesystem::path& file, std::uint64_t stretchBytes) : cuts_(1) {
+    std::error_code ec;
+    size_ = std::filesystem::file_size(file, ec);
+    if (ec) {
+        size_ = 0;
+        return;
+    }
+    if (stretchBytes == 0) {
+        return;
+    }
+    for (std::uint64_t near = stretchBytes; near < size_;) {
+        auto cut = cutAtLineStart(file, near);
+        if (!cut) {
+            near += stretchBytes;
+            continue;
+        }
+        near = std::max(cut->at, near) + stretchBytes;
+        if (cut->at > cuts_.back().at) {
+            cuts_.push_back(std::move(*cut));
+        }
+    }
+}
+
+StretchTask FileStretches::task(std::size_t i) const {
+    StretchTask t;
+    t.stretch.from = cuts_[i].at;
+    t.stretch.to = i + 1 < cuts_.size() ? cuts_[i + 1].at : UINT64_MAX;
+    t.lineBefore = cuts_[i].lineBefore;
+    t.lineBeforeKnown = i > 0;
+    return t;
+}
+
+std::uint64_t FileStretches::length(std::size_t i) const {
+    const std::uint64_t to = i + 1 < cuts_.size() ? cuts_[i + 1].at : size_;
+    return to > cuts_[i].at ? to - cuts_[i].at : 0;
+}
+
 Status forEachStretchInOrder(const std::filesystem::path& file, std::uint64_t stretchBytes,
                              const std::function<Status(const StretchTask&, std::string& out)>& work,
                              const std::function<void(std::string_view)>& deliver) {
-    std::error_code ec;
-    const std::uint64_t size = std::filesystem::file_size(file, ec);
-    // The cuts: line starts with the line before each; the first stretch starts at the file's start.
-    std::vector<LineCut> cuts(1);
-    if (!ec && stretchBytes > 0) {
-        for (std::uint64_t near = stretchBytes; near < size;) {
-            auto cut = cutAtLineStart(file, near);
-            if (!cut) {
-                near += stretchBytes;
-                continue;
-            }
-            near = std::max(cut->at, near) + stretchBytes;
-            if (cut->at > cuts.back().at) {
-                cuts.push_back(std::move(*cut));
-            }
-        }
-    }
-    const std::size_t count = cuts.size();
-    auto task = [&](std::size_t i) {
-        StretchTask t;
-        t.stretch.from = i == 0 ? 0 : cuts[i].at;
-        t.stretch.to = i + 1 < count ? cuts[i + 1].at : UINT64_MAX;
-        t.lineBefore = cuts[i].lineBefore;
-        t.lineBeforeKnown = i > 0;
-        return t;
-    };
+    return forEachStretchInOrder(FileStretches(file, stretchBytes), work, deliver);
+}
+
+Status forEachStretchInOrder(const FileStretches& stretches,
+                             const std::function<Status(const StretchTask&, std::string& out)>& work,
+                             const std::function<void(std::string_view)>& deliver) {
+    const std::size_t count = stretches.count();
+    const auto task = [&](std::size_t i) { return stretches.task(i); };
 
     std::mutex mutex;
     std::condition_variable turnChanged;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/line_stream.h"
 #include "common/result.h"
@@ -22,11 +23,30 @@ struct StretchTask {
     bool lineBeforeKnown = false;
 };
 
-// Cuts the file at line starts about every stretchBytes bytes (common::cutAtLineStart; where lines
-// are too long to cut, the stretches join) and calls work for each stretch on one of two threads;
-// work writes the stretch's result into out (cleared before). deliver gets the results in file
-// order, one call at a time. The first failing stretch (in file order) ends the work: nothing after
-// it is delivered and its error is returned (an exception thrown by work counts as its failure).
+// A file cut at line starts about every stretchBytes bytes (common::cutAtLineStart; where lines
+// are too long to cut, the stretches join), as the file is when cut.
+class FileStretches {
+  public:
+    FileStretches(const std::filesystem::path& file, std::uint64_t stretchBytes);
+    std::size_t count() const { return cuts_.size(); }
+    // Stretch i (the last one up to the file's end, also when the file has grown since).
+    StretchTask task(std::size_t i) const;
+    // The length of stretch i when the file was cut: no line of a stretch is longer.
+    std::uint64_t length(std::size_t i) const;
+
+  private:
+    std::vector<LineCut> cuts_;  // the first stretch's "cut" is the file's start
+    std::uint64_t size_ = 0;
+};
+
+// Calls work for each stretch on one of two threads; work writes the stretch's result into out
+// (cleared before). deliver gets the results in file order, one call at a time. The first failing
+// stretch (in file order) ends the work: nothing after it is delivered and its error is returned
+// (an exception thrown by work counts as its failure).
+Status forEachStretchInOrder(const FileStretches& stretches,
+                             const std::function<Status(const StretchTask&, std::string& out)>& work,
+                             const std::function<void(std::string_view)>& deliver);
+// The same for the file cut into stretches of about stretchBytes.
 Status forEachStretchInOrder(const std::filesystem::path& file, std::uint64_t stretchBytes,
                              const std::function<Status(const StretchTask&, std::string& out)>& work,
                              const std::function<void(std::string_view)>& deliver);

@@ -103,6 +103,12 @@ std::uint16_t OrdinaryRowColumns::learn(std::string_view ymd) {
     return known->second;
 }
 
+void OrdinaryRowColumns::prefetchDate(int year, int month, int day) const {
+    if (year >= kFirstYear && year < kFirstYear + kYears && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        __builtin_prefetch(&table_[static_cast<std::size_t>(((year - kFirstYear) * 12 + month - 1) * 31 + day - 1)]);
+    }
+}
+
 const OrdinaryRowColumns::DateFields* OrdinaryRowColumns::dateFields(std::string_view ymd, int year, int month,
                                                                      int day) {
     if (year < kFirstYear || year >= kFirstYear + kYears || month < 1 || month > 12 || day < 1 || day > 31) {
@@ -139,6 +145,8 @@ bool OrdinaryRowColumns::append(std::string_view line, std::string& out) {
     if (!isHhNnText(line.substr(kYmd + 1, kHhNn))) {
         return false;
     }
+    // The date's entry is fetched while the TABs are looked for.
+    prefetchDate(number[0], number[1], number[2]);
     // Fields 3 to 5 are recomputed: only their TABs matter. The note is the sixth field.
     const std::size_t start = afterThirdTab(line, kDateTime);
     if (start == std::string_view::npos) {

@@ -43,6 +43,7 @@ class OrdinaryRowColumns {
     // The fields of the date "yyyy-mm-dd" (its numbers given), or nullptr when it is no date or
     // one of a year the table does not hold: then the line reader makes the row.
     const DateFields* dateFields(std::string_view ymd, int year, int month, int day);
+    void prefetchDate(int year, int month, int day) const;
     // The code of a date: 1 + the number of its fields in fields_, or kNoDate.
     std::uint16_t learn(std::string_view ymd);
 

@@ -88,19 +88,34 @@ TEST(ZindorCli, ReadsOnlyRegularFilesAndSaysWhatElseItWasGiven) {
 
 TEST(ZindorCli, ALineAboveTheLimitIsAnErrorNotACrash) {
     TempDir dir;
-    // The long line comes after a good one: the commands that read as they go write nothing either.
-    testing_support::writeBytes(dir / "zindor.txt", "2025-05-02\t10:00\t\t\t\tZahnarzt\r\n2025-05-02\t10:00\t\t\t\t" +
-                                                        std::string(common::kMaxLineBytes, 'x') + "\r\n");
-    for (const char* befehl : {"zeilen", "liste", "heute", "suche"}) {
-        std::vector<std::string> args = {"--ordner", dir.path().string(), befehl};
-        if (std::string_view(befehl) == "suche") {
-            args.emplace_back("x");
+    // The long line comes after good ones (one, or megabytes of them: the file is then read in
+    // stretches), with good lines after it: the commands that read as they go write nothing either.
+    std::string manyLines;
+    for (int i = 0; i < 40'000; ++i) {
+        manyLines += "2025-05-02\t10:00\t\t\t\tZahnarzt " + std::to_string(i) + "\r\n";
+    }
+    const std::string tooLong = "2025-05-02\t10:00\t\t\t\t" + std::string(common::kMaxLineBytes, 'x') + "\r\n";
+    const struct {
+        std::string text;
+        int line;
+    } cases[] = {
+        {"2025-05-02\t10:00\t\t\t\tZahnarzt\r\n" + tooLong, 2},
+        {manyLines + tooLong + manyLines, 40'001},
+    };
+    for (const auto& c : cases) {
+        testing_support::writeBytes(dir / "zindor.txt", c.text);
+        for (const char* befehl : {"zeilen", "liste", "heute", "suche"}) {
+            std::vector<std::string> args = {"--ordner", dir.path().string(), befehl};
+            if (std::string_view(befehl) == "suche") {
+                args.emplace_back("x");
+            }
+            const auto run = runZindor(args);
+            EXPECT_EQ(run.exitCode, 1) << befehl;
+            EXPECT_EQ(run.err, "zindor: Zeile zu lang: " + (dir / "zindor.txt").string() + ", Zeile " +
+                                   std::to_string(c.line) + " (mehr als 1 MB)\n")
+                << befehl;
+            EXPECT_EQ(run.out, "") << befehl;
         }
-        const auto run = runZindor(args);
-        EXPECT_EQ(run.exitCode, 1) << befehl;
-        EXPECT_EQ(run.err, "zindor: Zeile zu lang: " + (dir / "zindor.txt").string() + ", Zeile 2 (mehr als 1 MB)\n")
-            << befehl;
-        EXPECT_EQ(run.out, "") << befehl;
     }
 }
 

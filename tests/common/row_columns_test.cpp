@@ -13,6 +13,7 @@
 #include "common/date_math.h"
 #include "common/ordered_stretches.h"
 #include "common/row_stream.h"
+#include "common/utf8.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -93,14 +94,26 @@ TEST(RowColumns, TheDatesTableNeverDiffersFromTheReader) {
 }
 
 TEST(Cp1252, DecodingUpToATabEqualsDecodingThePartBeforeIt) {
-    // Every byte at every place of a window longer than the eight bytes copied at once.
-    for (std::size_t at = 0; at < 20; ++at) {
-        for (int b = 1; b < 256; ++b) {
-            std::string bytes = "abcdefghijklmnopqrstuvwx";
-            bytes[at] = static_cast<char>(b);
-            std::string out(3 * bytes.size(), '\0');
-            out.resize(static_cast<std::size_t>(cp1252::decodeUpToTabInto(bytes, out.data()) - out.data()));
-            EXPECT_EQ(out, cp1252::decode(bytes.substr(0, bytes.find('\t')))) << at << " " << b;
+    // Every byte at every place of texts shorter and longer than the eight bytes looked at once.
+    for (std::size_t size = 1; size <= 20; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (int b = 1; b < 256; ++b) {
+                std::string bytes = std::string("abcdefghijklmnopqrstuvwx").substr(0, size);
+                bytes[at] = static_cast<char>(b);
+                if (at + 2 < size) {
+                    bytes[size - 1] = '\xe4';  // a letter beyond ASCII after it, in the last eight bytes
+                }
+                std::string out(3 * bytes.size(), '\0');
+                out.resize(static_cast<std::size_t>(cp1252::decodeUpToTabInto(bytes, out.data()) - out.data()));
+                ASSERT_EQ(out, cp1252::decode(bytes.substr(0, bytes.find('\t')))) << size << " " << at << " " << b;
+                out.assign(3 * bytes.size(), '\0');
+                out.resize(static_cast<std::size_t>(cp1252::decodeInto(bytes, out.data()) - out.data()));
+                std::string oneByOne;
+                for (const char c : bytes) {
+                    utf8::appendCodePoint(oneByOne, cp1252::toUnicode(static_cast<unsigned char>(c)));
+                }
+                ASSERT_EQ(out, oneByOne) << size << " " << at << " " << b;
+            }
         }
     }
 }
