@@ -1,5 +1,8 @@
 #include "common/input_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,26 +149,25 @@ std::optional<std::size_t> firstLineLongerThan(std::string_view text, std::size_
     if (text.size() <= limit) {
         return std::nullopt;
     }
-    std::size_t line = 1;
+    // A window of limit + 1 bytes from a line's start at a time: lines that end in it are short
+    // enough, the last line end in it is where the next window starts; a window without a line end
+    // holds a line that is too long. A file of short lines takes one search per window, not one per
+    // line; the line number is counted only for the too long line.
     std::size_t start = 0;
-    for (;;) {
-        const std::size_t cr = text.find('\r', start);
-        const std::size_t end = cr == std::string_view::npos ? text.size() : cr;
-        if (end - start > limit) {
-            return line;
+    while (text.size() - start > limit) {
+        const std::string_view window = text.substr(start, limit + 1);
+        const void* lastCr = ::memrchr(window.data(), '\r', window.size());
+        if (lastCr == nullptr) {
+            return static_cast<std::size_t>(
+                       std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start), '\r')) +
+                   1;
         }
-        if (cr == std::string_view::npos) {
-            return std::nullopt;
-        }
-        start = cr + 1;
+        start += static_cast<std::size_t>(static_cast<const char*>(lastCr) - window.data()) + 1;
         if (start < text.size() && text[start] == '\n') {
             ++start;
         }
-        if (start >= text.size()) {
-            return std::nullopt;
-        }
-        ++line;
     }
+    return std::nullopt;
 }
 
 }  // namespace common

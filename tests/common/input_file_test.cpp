@@ -77,4 +77,43 @@ TEST(ReadingFiles, FirstLineLongerThanCountsLinesAsTheAppointmentFileDoes) {
     EXPECT_EQ(common::firstLineLongerThan("", 3), std::nullopt);
 }
 
+// Against the plain reading line by line, for every text of up to nine bytes from "a", CR and LF.
+TEST(ReadingFiles, FirstLineLongerThanEqualsReadingLineByLine) {
+    const auto lineByLine = [](std::string_view text, std::size_t limit) -> std::optional<std::size_t> {
+        std::size_t line = 1;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t cr = text.find('\r', start);
+            const std::size_t end = cr == std::string_view::npos ? text.size() : cr;
+            if (end - start > limit) {
+                return line;
+            }
+            if (cr == std::string_view::npos) {
+                return std::nullopt;
+            }
+            start = cr + 1 + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 1 : 0);
+            if (start >= text.size()) {
+                return std::nullopt;
+            }
+            ++line;
+        }
+    };
+    const char letters[] = {'a', '\r', '\n'};
+    for (std::size_t size = 0; size <= 9; ++size) {
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < size; ++i) {
+            count *= 3;
+        }
+        for (std::size_t n = 0; n < count; ++n) {
+            std::string text;
+            for (std::size_t i = 0, rest = n; i < size; ++i, rest /= 3) {
+                text.push_back(letters[rest % 3]);
+            }
+            for (std::size_t limit = 0; limit <= 4; ++limit) {
+                ASSERT_EQ(common::firstLineLongerThan(text, limit), lineByLine(text, limit)) << limit << " " << n;
+            }
+        }
+    }
+}
+
 }  // namespace
