@@ -9,6 +9,7 @@
 
 #include "common/atomic_file.h"
 #include "common/data_folder.h"
+#include "common/file_state.h"
 #include "common/private_folder.h"
 #include "common/settings_store.h"
 #include "common/stale_temporaries.h"
@@ -187,6 +188,36 @@ TEST(CopyFileAtomic, TheCopyReplacesTheTargetAsAWholeOrNotAtAll) {
     EXPECT_EQ(readBytes(dir / "kopie.bmp"), std::string(300000, 'J'));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
               4);  // no temporary file left
+}
+
+}  // namespace
+
+namespace {
+
+// A file large enough to be read and hashed in two halves: the bytes are the file's, and the hash
+// sees a change in either half.
+TEST(FileState, ALargeFileIsReadWholeAndItsHashSeesAChangeInEitherHalf) {
+    testing_support::TempDir dir;
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{9} << 20); ++i) {
+        text += "2025-05-02\t10:00\t\t\t\tZeile " + std::to_string(i) + "\r\n";
+    }
+    testing_support::writeBytes(dir / "f.txt", text);
+    const auto read = common::readFileWithState(dir / "f.txt");
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->bytes);
+    EXPECT_TRUE(*read->bytes == text);
+    EXPECT_EQ(read->state.size, text.size());
+    EXPECT_EQ(read->state.hash, common::contentHash(text));
+    for (const std::size_t at : {std::size_t{5}, text.size() / 2 - 1, text.size() / 2, text.size() - 3}) {
+        std::string changed = text;
+        changed[at] = changed[at] == 'x' ? 'y' : 'x';
+        testing_support::writeBytes(dir / "f.txt", changed);
+        const auto again = common::readFileState(dir / "f.txt");
+        ASSERT_TRUE(again);
+        EXPECT_NE(again->hash, read->state.hash) << at;
+        EXPECT_EQ(again->hash, common::contentHash(changed)) << at;
+    }
 }
 
 }  // namespace
