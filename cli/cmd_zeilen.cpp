@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "cli/command.h"
-#include "common/appointment_file.h"
 #include "common/data_folder.h"
 #include "common/date_math.h"
 #include "common/input_file.h"

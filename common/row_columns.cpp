@@ -126,22 +126,17 @@ bool OrdinaryRowColumns::append(std::string_view line, std::string& out) {
     if (line.size() < kDateTime || line[kYmd] != '\t' || line[kYmd + 1 + kHhNn] != '\t') {
         return false;
     }
-    // The date's digits are read while they are checked ("yyyy-mm-dd", as common::isYmdText).
-    int number[3] = {0, 0, 0};
-    for (std::size_t i = 0, part = 0; i < kYmd; ++i) {
-        if (i == 4 || i == 7) {
-            if (line[i] != '-') {
-                return false;
-            }
-            ++part;
-            continue;
-        }
-        const auto digit = static_cast<unsigned>(line[i] - '0');
-        if (digit > 9) {
-            return false;
-        }
-        number[part] = number[part] * 10 + static_cast<int>(digit);
+    if (!isYmdText(line.substr(0, kYmd))) {
+        return false;
     }
+    const auto digits = [&](std::size_t at, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            value = value * 10 + (line[i] - '0');
+        }
+        return value;
+    };
+    const int number[3] = {digits(0, 4), digits(5, 2), digits(8, 2)};
     if (!isHhNnText(line.substr(kYmd + 1, kHhNn))) {
         return false;
     }
