@@ -22,10 +22,6 @@ std::int64_t mtimeOf(const struct stat& st) {
     return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
 }
 
-}  // namespace
-
-namespace {
-
 // From this size on, a file is read and hashed in two halves at once.
 constexpr std::size_t kTwoHalvesFrom = std::size_t{8} << 20;
 
@@ -88,8 +84,8 @@ Result<FileWithState> readFileWithState(const std::filesystem::path& path) {
         const bool secondRead = second.get();
         if (firstRead && secondRead && file->seek(data.size())) {
             done = data.size();
-        } else if (!file->seek(0)) {
-            return readFailure(path, systemErrorText(errno));
+        } else if (const Status back = file->seek(0); !back) {
+            return back;
         }
     }
     for (;;) {
