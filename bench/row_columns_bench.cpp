@@ -39,7 +39,7 @@ void BM_ZeilenInStrecken(benchmark::State& state) {
         bytes = 0;
         benchmark::DoNotOptimize(common::forEachStretchInOrder(
             file, std::uint64_t{1} << 18,
-            [&](const common::StretchTask& task, std::string& out) {
+            [&](const common::StretchTask& task, common::ByteBuffer& out) {
                 return common::appendRowColumnsOfStretch(file, 2025, task, out);
             },
             [&](std::string_view rows) { bytes += rows.size(); }));

@@ -59,7 +59,7 @@ int zeilen(cli::Context& ctx) {
     const int entryYear = common::yearOf(ctx.clock.today());
     const auto written = common::forEachStretchInOrder(
         stretches,
-        [&](const common::StretchTask& task, std::string& out) {
+        [&](const common::StretchTask& task, common::ByteBuffer& out) {
             return common::appendRowColumnsOfStretch(file, entryYear, task, out);
         },
         [&](std::string_view rows) { ctx.out.write(rows.data(), static_cast<std::streamsize>(rows.size())); });

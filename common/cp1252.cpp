@@ -8,6 +8,10 @@
 
 #include "common/utf8.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace common::cp1252 {
 
 namespace {
@@ -91,50 +95,87 @@ constexpr std::array<std::array<char, 4>, 128> kHighUtf8 = [] {
     return table;
 }();
 
-// Decodes bytes into out (moved to the end of what it wrote) up to their end or, when upToTab,
-// the first TAB.
 static_assert(std::endian::native == std::endian::little, "the first flagged byte is the lowest one");
 
-template <bool upToTab>
-void decodeUpTo(std::string_view bytes, char*& out) {
+// copyAsciiOfEight and copyAsciiOfSixteen: the ASCII bytes at p (no control character when
+// upToFieldEnd) before the first other byte are copied to out at once, and both are moved past
+// them; returns whether such an other byte was found (out has room for three bytes a byte). Most
+// of an appointment file is ASCII.
+
+// Eight bytes at p, or the bytes up to the end of bytes when fewer are left: then the last eight
+// bytes are looked at, without those already done (bytes holds eight at least).
+template <bool upToFieldEnd>
+bool copyAsciiOfEight(std::string_view bytes, const char*& p, char*& out) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    const char* const end = bytes.data() + bytes.size();
+    const auto left = static_cast<std::size_t>(end - p);
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, left >= 8 ? p : end - 8, 8);
+    if (left < 8) {
+        eight >>= 8 * (8 - left);  // the top bytes become 0, beyond the bytes left
+    }
+    std::uint64_t stop = eight;
+    if constexpr (upToFieldEnd) {
+        // The high bit of a byte below 0x20 (exact for the first such byte, later ones may be
+        // flagged too): TAB and CR are among them.
+        stop |= (eight - kOnes * 0x20) & ~eight;
+    }
+    stop &= kHighBits;
+    const std::size_t ascii = stop == 0
+                                  ? std::min<std::size_t>(left, 8)
+                                  : std::min<std::size_t>(left, static_cast<std::size_t>(std::countr_zero(stop) / 8));
+    if (left >= 8) {
+        std::memcpy(out, p, 8);
+    } else {
+        std::memcpy(out, p, ascii);
+    }
+    p += ascii;
+    out += ascii;
+    return stop != 0;
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes at p (sixteen are left), in one step.
+template <bool upToFieldEnd>
+bool copyAsciiOfSixteen(std::string_view /*bytes*/, const char*& p, char*& out) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // As signed bytes, those from 0x80 on are below 0x20 too.
+    const int stops = _mm_movemask_epi8(upToFieldEnd ? _mm_cmplt_epi8(sixteen, _mm_set1_epi8(0x20)) : sixteen);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), sixteen);
+    const int ascii = stops == 0 ? 16 : std::countr_zero(static_cast<unsigned>(stops));
+    p += ascii;
+    out += ascii;
+    return stops != 0;
+}
+#else
+// Sixteen bytes at p (sixteen are left), in two steps of eight.
+template <bool upToFieldEnd>
+bool copyAsciiOfSixteen(std::string_view bytes, const char*& p, char*& out) {
+    return copyAsciiOfEight<upToFieldEnd>(bytes, p, out) || copyAsciiOfEight<upToFieldEnd>(bytes, p, out);
+}
+#endif
+
+// Decodes bytes into out (moved to the end of what it wrote) up to their end or, when upToFieldEnd,
+// the first TAB or CR; returns where it stopped in bytes.
+template <bool upToFieldEnd>
+const char* decodeUpTo(std::string_view bytes, char*& out) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     while (p < end) {
-        // Eight bytes at a time: the ASCII bytes (no TAB) before the first other byte are copied
-        // at once (out has room for three bytes a byte); most of an appointment file is ASCII.
-        // Fewer than eight bytes left: the last eight bytes are looked at, without those already
-        // done.
         const auto left = static_cast<std::size_t>(end - p);
-        if (left >= 8 || bytes.size() >= 8) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, left >= 8 ? p : end - 8, 8);
-            if (left < 8) {
-                eight >>= 8 * (8 - left);  // the top bytes become 0: neither TAB nor above 127
-            }
-            std::uint64_t stop = eight;
-            if constexpr (upToTab) {
-                const std::uint64_t tabs = eight ^ (kOnes * '\t');
-                stop |= (tabs - kOnes) & ~tabs;  // the high bit of a TAB byte (and maybe of later bytes)
-            }
-            stop &= kHighBits;
-            const std::size_t ascii =
-                stop == 0 ? std::min<std::size_t>(left, 8) : static_cast<std::size_t>(std::countr_zero(stop) / 8);
-            if (left >= 8) {
-                std::memcpy(out, p, 8);
-            } else {
-                std::memcpy(out, p, ascii);
-            }
-            p += ascii;
-            out += ascii;
-            if (stop == 0) {
-                continue;
-            }
+        bool stopped = true;  // the byte at p is decoded on its own
+        if (left >= 16) {
+            stopped = copyAsciiOfSixteen<upToFieldEnd>(bytes, p, out);
+        } else if (bytes.size() >= 8) {
+            stopped = copyAsciiOfEight<upToFieldEnd>(bytes, p, out);
+        }
+        if (!stopped || p == end) {
+            continue;
         }
         const auto byte = static_cast<unsigned char>(*p);
-        if (upToTab && byte == '\t') {
-            return;
+        if (upToFieldEnd && (byte == '\t' || byte == '\r')) {
+            return p;
         }
         ++p;
         if (byte < 0x80) {
@@ -145,6 +186,7 @@ void decodeUpTo(std::string_view bytes, char*& out) {
             out += utf8[3];
         }
     }
+    return p;
 }
 
 }  // namespace
@@ -154,9 +196,8 @@ char* decodeInto(std::string_view bytes, char* out) {
     return out;
 }
 
-char* decodeUpToTabInto(std::string_view bytes, char* out) {
-    decodeUpTo<true>(bytes, out);
-    return out;
+std::size_t decodeFieldInto(std::string_view bytes, char*& out) {
+    return static_cast<std::size_t>(decodeUpTo<true>(bytes, out) - bytes.data());
 }
 
 void decodeAppend(std::string_view bytes, std::string& out) {

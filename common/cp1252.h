@@ -2,6 +2,7 @@
 // The Windows-1252 codec of the system's files. Every one of the 256 bytes has a character: the
 // five bytes that Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1
 // control characters of the same value, so a file read and written back is byte-for-byte the same.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ bool isAscii(std::string_view bytes);
 void decodeAppend(std::string_view bytes, std::string& out);
 // decode into memory with room for 3 * bytes.size() bytes; returns the end of what was written.
 char* decodeInto(std::string_view bytes, char* out);
-// decodeInto up to the first TAB of bytes (or their end).
-char* decodeUpToTabInto(std::string_view bytes, char* out);
+// decodeInto up to the end of a field in a line: the first TAB or CR of bytes (or their end).
+// out is moved to the end of what was written; returns how many bytes were decoded.
+std::size_t decodeFieldInto(std::string_view bytes, char*& out);
 
 // UTF-8 to Windows-1252 bytes. A character that has no byte becomes "?"; malformed UTF-8 bytes
 // become "?" as well.

@@ -48,13 +48,13 @@ std::uint64_t FileStretches::length(std::size_t i) const {
 }
 
 Status forEachStretchInOrder(const std::filesystem::path& file, std::uint64_t stretchBytes,
-                             const std::function<Status(const StretchTask&, std::string& out)>& work,
+                             const std::function<Status(const StretchTask&, ByteBuffer& out)>& work,
                              const std::function<void(std::string_view)>& deliver) {
     return forEachStretchInOrder(FileStretches(file, stretchBytes), work, deliver);
 }
 
 Status forEachStretchInOrder(const FileStretches& stretches,
-                             const std::function<Status(const StretchTask&, std::string& out)>& work,
+                             const std::function<Status(const StretchTask&, ByteBuffer& out)>& work,
                              const std::function<void(std::string_view)>& deliver) {
     const std::size_t count = stretches.count();
     const auto task = [&](std::size_t i) { return stretches.task(i); };
@@ -65,7 +65,7 @@ Status forEachStretchInOrder(const FileStretches& stretches,
     std::size_t turn = 0;  // the stretch whose result is delivered next
     std::optional<Status> failed;
     auto worker = [&] {
-        std::string out;
+        ByteBuffer out;
         for (;;) {
             std::size_t i = 0;
             {
@@ -95,7 +95,7 @@ Status forEachStretchInOrder(const FileStretches& stretches,
             // Only the stretch whose turn it is delivers, so the lock is not needed meanwhile: the
             // other thread can take its next stretch.
             lock.unlock();
-            deliver(out);
+            deliver(out.view());
             lock.lock();
             ++turn;
             turnChanged.notify_all();

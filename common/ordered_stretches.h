@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/byte_buffer.h"
 #include "common/line_stream.h"
 #include "common/result.h"
 
@@ -44,11 +45,11 @@ class FileStretches {
 // stretch (in file order) ends the work: nothing after it is delivered and its error is returned
 // (an exception thrown by work counts as its failure).
 Status forEachStretchInOrder(const FileStretches& stretches,
-                             const std::function<Status(const StretchTask&, std::string& out)>& work,
+                             const std::function<Status(const StretchTask&, ByteBuffer& out)>& work,
                              const std::function<void(std::string_view)>& deliver);
 // The same for the file cut into stretches of about stretchBytes.
 Status forEachStretchInOrder(const std::filesystem::path& file, std::uint64_t stretchBytes,
-                             const std::function<Status(const StretchTask&, std::string& out)>& work,
+                             const std::function<Status(const StretchTask&, ByteBuffer& out)>& work,
                              const std::function<void(std::string_view)>& deliver);
 
 }  // namespace common

@@ -6,9 +6,14 @@
 #include <new>
 
 #include "common/cp1252.h"
+#include "common/date_format.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
 #include "common/row_stream.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace common {
 
@@ -18,42 +23,89 @@ constexpr std::size_t kYmd = 10;  // "yyyy-mm-dd"
 constexpr std::size_t kHhNn = 5;  // "hh:nn"
 constexpr std::size_t kDateTime = kYmd + 1 + kHhNn + 1;
 
-// One bit (the high bit of its byte) for each TAB among eight bytes, exactly.
-std::uint64_t tabBits(const char* p) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, p, 8);
-    const std::uint64_t t = eight ^ (kOnes * '\t');
-    return ~(((t & kLow7) + kLow7) | t | kLow7);
+// The bytes equal to TAB and to CR among the sixteen bytes at p: bit i for byte i.
+struct TabsAndCrs {
+    std::uint32_t tabs = 0;
+    std::uint32_t crs = 0;
+};
+TabsAndCrs tabsAndCrsOfSixteen(const char* p) {
+#if defined(__SSE2__)
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return {static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\t')))),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\r'))))};
+#else
+    TabsAndCrs found;
+    for (int i = 0; i < 16; ++i) {
+        found.tabs |= std::uint32_t{p[i] == '\t'} << i;
+        found.crs |= std::uint32_t{p[i] == '\r'} << i;
+    }
+    return found;
+#endif
 }
 
-// The place after the third TAB from from on, or npos. Fields 3 to 5 are short ("Mi", "3Q",
-// "37KW"): their TABs are found among the next sixteen bytes at once, eight by eight.
-std::size_t afterThirdTab(std::string_view line, std::size_t from) {
-    static_assert(std::endian::native == std::endian::little, "the lowest bit belongs to the first byte");
-    if (line.size() >= from + 16) {
-        int found = 0;
-        for (const std::size_t eight : {std::size_t{0}, std::size_t{8}}) {
-            for (std::uint64_t tabs = tabBits(line.data() + from + eight); tabs != 0; tabs &= tabs - 1) {
-                if (++found == 3) {
-                    return from + eight + static_cast<std::size_t>(std::countr_zero(tabs) / 8) + 1;
-                }
-            }
+// The place after the third TAB from from on, or npos when the line (ending at a CR) has none.
+// Fields 3 to 5 are short ("Mi", "3Q", "37KW"): their TABs are mostly among the next sixteen
+// bytes, looked at at once.
+std::size_t afterThirdTab(std::string_view text, std::size_t from) {
+    int tabsLeft = 3;
+    if (text.size() >= from + 16) {
+        const auto [tabs, crs] = tabsAndCrsOfSixteen(text.data() + from);
+        // The fields as the save writes them, "Mi\t3Q\t37KW\t": TABs after two, five and ten
+        // bytes, and no other TAB or CR before the last of them.
+        constexpr std::uint32_t kSavedTabs = (1U << 2) | (1U << 5) | (1U << 10);
+        constexpr std::uint32_t kElevenBytes = (1U << 11) - 1;
+        if ((tabs & kElevenBytes) == kSavedTabs && (crs & kElevenBytes) == 0) {
+            return from + 11;
         }
-    }
-    for (int tabs = 0; tabs < 3; ++from) {
-        if (from >= line.size()) {
+        // Any other form: the TABs before the first CR.
+        std::uint32_t before = crs == 0 ? tabs : tabs & ((crs & (~crs + 1)) - 1);
+        if (std::popcount(before) >= 3) {
+            before &= before - 1;
+            before &= before - 1;
+            return from + static_cast<std::size_t>(std::countr_zero(before)) + 1;
+        }
+        if (crs != 0) {
             return std::string_view::npos;
         }
-        tabs += line[from] == '\t' ? 1 : 0;
+        tabsLeft -= std::popcount(before);
+        from += 16;
+    }
+    for (; tabsLeft > 0; ++from) {
+        if (from >= text.size() || text[from] == '\r') {
+            return std::string_view::npos;
+        }
+        tabsLeft -= text[from] == '\t' ? 1 : 0;
     }
     return from;
 }
 
-}  // namespace
+// Whether text starts with "yyyy-mm-dd TAB hh:nn TAB" (the tests isYmdText and isHhNnText with the
+// TABs around the time); text holds kDateTime bytes at least.
+bool startsWithDateAndTime(std::string_view text) {
+#if defined(__SSE2__)
+    // Sixteen bytes at once: digits where the form has none of its marks, the marks in their
+    // places.
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+    const __m128i values = _mm_sub_epi8(sixteen, _mm_set1_epi8('0'));
+    const auto digits =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+    const auto marks = static_cast<std::uint32_t>(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(sixteen, _mm_setr_epi8(0, 0, 0, 0, '-', 0, 0, '-', 0, 0, '\t', 0, 0, ':', 0, 0))));
+    constexpr std::uint32_t kMarks = (1U << 4) | (1U << 7) | (1U << 10) | (1U << 13);
+    constexpr std::uint32_t kDigits = 0xFFFF & ~kMarks;
+    return (digits & kDigits) == kDigits && (marks & kMarks) == kMarks && text[kDateTime - 1] == '\t';
+#else
+    return isYmdText(text.substr(0, kYmd)) && text[kYmd] == '\t' && isHhNnText(text.substr(kYmd + 1, kHhNn)) &&
+           text[kDateTime - 1] == '\t';
+#endif
+}
 
-void appendRowColumns(const LineCells& cells, std::string& out) {
+// The longest note made here; a longer one goes through the line reader (the room asked for a
+// row is three bytes for each byte of its note).
+constexpr std::size_t kLongestNote = 4096;
+
+template <class Out>
+void appendCells(const LineCells& cells, Out& out) {
     for (std::size_t i = 0; i <= AppointmentRecord::kYears; ++i) {
         if (i > 0) {
             out.push_back('\t');
@@ -61,6 +113,16 @@ void appendRowColumns(const LineCells& cells, std::string& out) {
         out.append(cells[i]);
     }
     out.push_back('\n');
+}
+
+}  // namespace
+
+void appendRowColumns(const LineCells& cells, std::string& out) {
+    appendCells(cells, out);
+}
+
+void appendRowColumns(const LineCells& cells, ByteBuffer& out) {
+    appendCells(cells, out);
 }
 
 OrdinaryRowColumns::OrdinaryRowColumns()
@@ -75,18 +137,18 @@ void OrdinaryRowColumns::FreeTable::operator()(std::uint16_t* table) const {
 }
 
 std::uint16_t OrdinaryRowColumns::learn(std::string_view ymd) {
-    // The line reader computes the fields, from a line of the date alone: the table never differs
-    // from the reader's own cells.
-    line_.assign(ymd);
-    line_ += "\t00:00\t\t\t\t-";
-    LineCells cells;
-    if (!reader_.readCells(line_, cells) || cells[AppointmentRecord::kWeekday].empty()) {
+    // Computed as the line reader computes them (a test holds the table against the reader for
+    // every day it can hold).
+    const auto date = parseDate(ymd);
+    if (!date) {
         return kNoDate;
     }
-    std::string text;
-    text.append(cells[AppointmentRecord::kWeekday]).push_back('\t');
-    text.append(cells[AppointmentRecord::kQuarter]).push_back('\t');
-    text.append(cells[AppointmentRecord::kWeek]);
+    const int week = weekOfYear(*date);
+    std::string text = formatDdd(*date);
+    for (const char c : {'\t', static_cast<char>('0' + quarterOf(*date)), 'Q', '\t', static_cast<char>('0' + week / 10),
+                         static_cast<char>('0' + week % 10), 'K', 'W'}) {
+        text.push_back(c);
+    }
     if (text.size() > DateFields{}.text.size()) {
         return kNoDate;
     }
@@ -121,69 +183,92 @@ const OrdinaryRowColumns::DateFields* OrdinaryRowColumns::dateFields(std::string
     return code == kNoDate ? nullptr : &fields_[code - 1];
 }
 
-bool OrdinaryRowColumns::append(std::string_view line, std::string& out) {
-    // "yyyy-mm-dd TAB hh:nn TAB": the date in the file's own form, the time as it is shown.
-    if (line.size() < kDateTime || line[kYmd] != '\t' || line[kYmd + 1 + kHhNn] != '\t') {
-        return false;
+std::size_t OrdinaryRowColumns::appendLine(std::string_view text, ByteBuffer& out) {
+    constexpr auto kNone = std::string_view::npos;
+    // "yyyy-mm-dd TAB hh:nn TAB": the date in the file's own form, the time as it is shown (no CR
+    // among them: they lie inside the line).
+    if (text.size() < kDateTime || !startsWithDateAndTime(text)) {
+        return kNone;
     }
-    if (!isYmdText(line.substr(0, kYmd))) {
-        return false;
-    }
-    const auto digits = [&](std::size_t at, std::size_t count) {
-        int value = 0;
-        for (std::size_t i = at; i < at + count; ++i) {
-            value = value * 10 + (line[i] - '0');
-        }
-        return value;
-    };
-    const int number[3] = {digits(0, 4), digits(5, 2), digits(8, 2)};
-    if (!isHhNnText(line.substr(kYmd + 1, kHhNn))) {
-        return false;
-    }
+    const auto digit = [&](std::size_t i) { return text[i] - '0'; };
+    const int number[3] = {((digit(0) * 10 + digit(1)) * 10 + digit(2)) * 10 + digit(3), digit(5) * 10 + digit(6),
+                           digit(8) * 10 + digit(9)};
     // The date's entry is fetched while the TABs are looked for.
     prefetchDate(number[0], number[1], number[2]);
     // Fields 3 to 5 are recomputed: only their TABs matter. The note is the sixth field.
-    const std::size_t start = afterThirdTab(line, kDateTime);
-    if (start == std::string_view::npos) {
-        return false;
+    const std::size_t start = afterThirdTab(text, kDateTime);
+    if (start == kNone) {
+        return kNone;
     }
     // The note runs to the next TAB or the line's end; an empty note is no row, a yearly entry
     // ("*") moves into the entry year.
-    const std::string_view rest = line.substr(start);
-    if (rest.empty() || rest.front() == '\t' || rest.front() == '*') {
-        return false;
+    const std::string_view rest = text.substr(start);
+    if (rest.empty() || rest.front() == '\t' || rest.front() == '\r' || rest.front() == '*') {
+        return kNone;
     }
-    const DateFields* fields = dateFields(line.substr(0, kYmd), number[0], number[1], number[2]);
+    const DateFields* fields = dateFields(text.substr(0, kYmd), number[0], number[1], number[2]);
     if (fields == nullptr) {
-        return false;
+        return kNone;
     }
     // Date, time and their TABs as they stand, the date's fields, the note decoded, the empty
     // years cell: written in place, the note's room being three bytes a byte at most.
-    const std::size_t at = out.size();
-    out.resize(at + kDateTime + fields->text.size() + 1 + 3 * rest.size() + 2);
-    char* p = out.data() + at;
-    std::memcpy(p, line.data(), kDateTime);
+    const std::string_view note = rest.substr(0, kLongestNote);
+    char* const begin = out.room(kDateTime + fields->text.size() + 1 + 3 * note.size() + 2);
+    char* p = begin;
+    std::memcpy(p, text.data(), kDateTime);
     p += kDateTime;
     std::memcpy(p, fields->text.data(), fields->text.size());
     p += fields->size;
     *p++ = '\t';
-    p = cp1252::decodeUpToTabInto(rest, p);
+    const std::size_t decoded = cp1252::decodeFieldInto(note, p);
+    if (decoded == note.size() && note.size() < rest.size()) {
+        return kNone;  // a note longer than kLongestNote: nothing was taken into the text yet
+    }
     *p++ = '\t';
     *p++ = '\n';
-    out.resize(static_cast<std::size_t>(p - out.data()));
-    return true;
+    out.setEnd(p);
+    // The line ends at the note's end or, after a TAB, at the next CR.
+    std::size_t end = start + decoded;
+    if (end < text.size() && text[end] == '\t') {
+        const auto* cr = static_cast<const char*>(std::memchr(text.data() + end, '\r', text.size() - end));
+        end = cr == nullptr ? text.size() : static_cast<std::size_t>(cr - text.data());
+    }
+    return end;
+}
+
+std::size_t OrdinaryRowColumns::appendLines(std::string_view text, LineBefore& before, ByteBuffer& out) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t rowAt = out.size();
+        const std::size_t lineEnd = appendLine(text.substr(at), out);
+        if (lineEnd == std::string_view::npos) {
+            break;
+        }
+        const std::string_view line = text.substr(at, lineEnd);
+        if (before.known && line.size() == before.line.size() && line == before.line) {
+            out.truncate(rowAt);  // the same line again: no row
+        }
+        before = {line, true};
+        // After the line's end: CR, or CR LF.
+        at += lineEnd;
+        if (at < text.size()) {
+            ++at;
+            if (at < text.size() && text[at] == '\n') {
+                ++at;
+            }
+        }
+    }
+    return at;
 }
 
 Status appendRowColumnsOfStretch(const std::filesystem::path& file, int entryYear, const StretchTask& task,
-                                 std::string& out) {
+                                 ByteBuffer& out) {
     RowStream stream(entryYear);
-    if (task.lineBeforeKnown) {
-        stream.lineBefore(task.lineBefore);
-    }
+    LineBefore before{task.lineBefore, task.lineBeforeKnown};
+    std::string beforeCopy;
     // One table of dates a thread, kept for its next stretches.
     thread_local OrdinaryRowColumns ordinary;
-    // The rows take about as many bytes as the lines (a few more for letters beyond ASCII): room
-    // made once, instead of the text growing step by step (each step leaving a freed block).
+    // The rows take about as many bytes as the lines (a few more for letters beyond ASCII).
     const std::uint64_t length = task.stretch.to - task.stretch.from;
     if (length < (std::uint64_t{1} << 30)) {
         out.reserve(static_cast<std::size_t>(length + length / 4));
@@ -191,9 +276,30 @@ Status appendRowColumnsOfStretch(const std::filesystem::path& file, int entryYea
     return forEachFilePiece(
         file,
         [&](std::string_view piece) {
-            stream.rowsOfPiece(
-                piece, [&](std::string_view line) { return !ordinary.append(line, out); },
-                [&](const LineCells& cells) { appendRowColumns(cells, out); });
+            std::size_t at = 0;
+            while ((at += ordinary.appendLines(piece.substr(at), before, out)) < piece.size()) {
+                // A line that is no ordinary line: the line reader makes its row, after the line
+                // before it (for the rule on repeated lines).
+                const auto* cr = static_cast<const char*>(std::memchr(piece.data() + at, '\r', piece.size() - at));
+                const std::size_t lineEnd = cr == nullptr ? piece.size() : static_cast<std::size_t>(cr - piece.data());
+                std::size_t next = cr == nullptr ? lineEnd : lineEnd + 1;
+                if (next < piece.size() && piece[next] == '\n') {
+                    ++next;
+                }
+                if (before.known) {
+                    stream.lineBefore(before.line);
+                }
+                stream.rowsOfPiece(
+                    piece.substr(at, next - at), [](std::string_view) { return true; },
+                    [&](const LineCells& cells) { appendRowColumns(cells, out); });
+                before = {piece.substr(at, lineEnd - at), true};
+                at = next;
+            }
+            // The buffer holding the piece is about to be reused.
+            if (before.known) {
+                beforeCopy.assign(before.line);
+                before.line = beforeCopy;
+            }
         },
         nullptr, task.stretch);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/appointment_file.h"
+#include "common/byte_buffer.h"
 #include "common/ordered_stretches.h"
 #include "common/result.h"
 
@@ -24,14 +25,24 @@ namespace common {
 
 // Appends cells 0 to 6 joined by TAB and a line end.
 void appendRowColumns(const LineCells& cells, std::string& out);
+void appendRowColumns(const LineCells& cells, ByteBuffer& out);
+
+// The line before the next line read (a line equal to the line before it makes no row).
+struct LineBefore {
+    std::string_view line;
+    bool known = false;  // an empty line can stand before a line too
+};
 
 class OrdinaryRowColumns {
   public:
     OrdinaryRowColumns();
 
-    // Appends the row text of an ordinary dated line (raw Windows-1252 bytes, without its end) and
-    // returns true; returns false, appending nothing, for any other line.
-    bool append(std::string_view rawLine, std::string& out);
+    // Appends the rows of the ordinary dated lines at the start of text (raw Windows-1252 bytes of
+    // whole lines with their ends, as common::forEachFilePiece gives them) and returns how many
+    // bytes those lines take: text up to the start of its first line that is no ordinary line, or
+    // all of it. A line equal to the line before it makes no row; before becomes the last line
+    // taken (a view into text).
+    std::size_t appendLines(std::string_view text, LineBefore& before, ByteBuffer& out);
 
   private:
     // Weekday, quarter and week of a date as they stand in a row ("Mi\t3Q\t37KW"), as the line
@@ -40,6 +51,9 @@ class OrdinaryRowColumns {
         std::uint8_t size = 0;
         std::array<char, 15> text{};
     };
+    // The row of the ordinary line at the start of text into out; returns where the line ends in
+    // text (its end not included), or npos (out unchanged) when it is no ordinary line.
+    std::size_t appendLine(std::string_view text, ByteBuffer& out);
     // The fields of the date "yyyy-mm-dd" (its numbers given), or nullptr when it is no date or
     // one of a year the table does not hold: then the line reader makes the row.
     const DateFields* dateFields(std::string_view ymd, int year, int month, int day);
@@ -68,6 +82,6 @@ class OrdinaryRowColumns {
 // line for line, as the rows common::streamAppointmentFile makes of those lines, given the line
 // before the stretch. entryYear as there.
 Status appendRowColumnsOfStretch(const std::filesystem::path& file, int entryYear, const StretchTask& task,
-                                 std::string& out);
+                                 ByteBuffer& out);
 
 }  // namespace common
