@@ -5,8 +5,9 @@
 // Nearly every line of a file is an ordinary dated line: "yyyy-mm-dd", "hh:nn", three computed
 // fields and a note that is no yearly entry. Its text is made straight from the raw line, without
 // decoding the line and making its cells: the date and time stand as they are, the weekday,
-// quarter and week come from a small table of the dates seen (filled by the line reader itself),
-// and only the note is decoded. Every other line goes through the line reader.
+// quarter and week come from a small table of the dates seen (computed as the line reader
+// computes them), and only the note is decoded; the note's decoding finds the line's end too.
+// Every other line goes through the line reader.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -74,8 +75,6 @@ class OrdinaryRowColumns {
     std::unique_ptr<std::uint16_t[], FreeTable> table_;
     std::vector<DateFields> fields_;
     std::unordered_map<std::string, std::uint16_t> codes_;  // fields text -> code
-    LineReader reader_{0};                                  // computes the fields of a date not yet known
-    std::string line_;
 };
 
 // The row texts of one stretch of the file (common::forEachStretchInOrder) into out: the same text,
