@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace common {
@@ -273,7 +274,12 @@ Status SortedRuns::merge(std::span<SortedRuns* const> parts, const std::function
         if (!part->status_) {
             return part->status_;
         }
-        runs.insert(runs.end(), part->runs_.begin(), part->runs_.end());
+    }
+    // The runs are taken out of the parts, so a temporary file goes as soon as no run is left in it.
+    for (SortedRuns* part : parts) {
+        std::move(part->runs_.begin(), part->runs_.end(), std::back_inserter(runs));
+        part->runs_.clear();
+        part->file_.reset();
         if (!part->places_.empty()) {
             runs.push_back(Run{nullptr, 0, 0, part});
         }

@@ -46,7 +46,7 @@ class SortedRuns {
 
     // Hands the value of every record of the parts (each finished) to `value`, descending by key
     // (bytes compared as unsigned numbers); equal keys come in the order of the parts, within a
-    // part in the order they were added.
+    // part in the order they were added. The parts are used up (their runs are gone after it).
     static Status merge(std::span<SortedRuns* const> parts, const std::function<void(std::string_view)>& value);
 
   private:
