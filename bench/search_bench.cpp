@@ -52,14 +52,23 @@ void BM_ListenSuche(benchmark::State& state) {
 }
 
 // The command line's search over the appointment file of 1M lines ("arzt", a tenth of the lines):
-// range(0) 0 = read in one stretch, 1 = in two at once. Baseline: reading the file in pieces and
-// finding the word in them, without rows (what a line-counting text search does).
+// range(0) 0 = read in one stretch, 1 = in two at once; range(1) 0 = the hits beyond 1 MB per
+// stretch go as sorted runs into the temporary file (as the command line does), 1 = all hits are
+// kept in memory. Baseline: reading the file in pieces and finding the word in them, without rows
+// (what a line-counting text search does).
 void BM_Dateisuche(benchmark::State& state) {
     const auto file = bench::appointmentFile(1'000'000);
-    const std::uint64_t zweiTeileAb = state.range(0) == 0 ? UINT64_MAX : 0;
+    zudevav::suche::Dateisuchgrenzen grenzen;
+    grenzen.zweiTeileAb = state.range(0) == 0 ? UINT64_MAX : 0;
+    if (state.range(1) == 1) {
+        grenzen.speicher.budget = std::size_t{1} << 30;
+    }
     for (auto _ : state) {
-        auto r = zudevav::suche::terminedateiDurchsuchen(file, "arzt", 2025, zweiTeileAb);
+        std::size_t bytes = 0;
+        auto r = zudevav::suche::terminedateiDurchsuchen(
+            file, "arzt", 2025, [&](std::string_view zeile) { bytes += zeile.size(); }, grenzen);
         benchmark::DoNotOptimize(r->trefferzahl);
+        benchmark::DoNotOptimize(bytes);
     }
 }
 
@@ -129,7 +138,7 @@ void BM_BaselineCopyPage(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ListenSuche)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dateisuche)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dateisuche)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineDateiWortFinden)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineLoadRows)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuchenMarkieren)->ArgsProduct({{10, 50}, {0, 1, 2}})->Unit(benchmark::kMillisecond);

@@ -16,13 +16,13 @@ namespace {
 
 // Writes the rows through a buffer of 64 KB: a day can hold many rows (weekly timers), and their
 // text is not kept in memory besides the rows themselves.
-void printRows(std::ostream& stream, const std::vector<pendix::ListRow>& rows) {
+void printRows(std::ostream& stream, const pendix::DayList& rows) {
     std::string out;
-    for (const auto& row : rows) {
-        out += row.checked ? "[x]" : "[ ]";
-        for (const auto& cell : row.cells) {
+    for (const pendix::ListRow row : rows) {
+        out += row.checked() ? "[x]" : "[ ]";
+        for (std::size_t i = 0; i < pendix::ListRow::kColumns; ++i) {
             out += '\t';
-            out += zudevav::recurrence::fieldText(cell);
+            out += zudevav::recurrence::fieldText(row.cell(i));
         }
         out += '\n';
         if (out.size() >= (std::size_t{64} << 10)) {

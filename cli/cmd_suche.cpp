@@ -2,6 +2,8 @@
 // rows in the order the search sorts them (cells 0 to 5, TAB) and last "N gefunden"; with no hit
 // "0 gefunden" and exit code 1.
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "cli/command.h"
 #include "common/data_folder.h"
@@ -30,8 +32,18 @@ int suche(cli::Context& ctx) {
         suchtext += args.positional[i];
     }
     // Only the hits become rows, found while the file is read piece by piece: a search needs
-    // neither the whole file nor a list of every row nor its marking.
-    const auto gesucht = zudevav::suche::terminedateiDurchsuchen(file, suchtext, common::yearOf(ctx.clock.today()));
+    // neither the whole file nor a list of every row nor its marking. The sorted rows come after
+    // the whole file was searched and are printed through a buffer as they come.
+    std::string ausgabe;
+    constexpr std::size_t kAusgabepuffer = std::size_t{64} << 10;
+    const auto gesucht = zudevav::suche::terminedateiDurchsuchen(
+        file, suchtext, common::yearOf(ctx.clock.today()), [&](std::string_view zeile) {
+            ausgabe.append(zeile).push_back('\n');
+            if (ausgabe.size() >= kAusgabepuffer) {
+                ctx.out.write(ausgabe.data(), static_cast<std::streamsize>(ausgabe.size()));
+                ausgabe.clear();
+            }
+        });
     if (!gesucht) {
         return ctx.fail(gesucht.error());
     }
@@ -39,8 +51,7 @@ int suche(cli::Context& ctx) {
         return ctx.fail("Datei nicht gefunden: " + file.string());
     }
     const auto& ergebnis = gesucht.value();
-
-    ctx.out << ergebnis.zeilen << ergebnis.pfad << '\n';
+    ctx.out << ausgabe << ergebnis.pfad << '\n';
     return ergebnis.trefferzahl == 0 ? 1 : 0;
 }
 

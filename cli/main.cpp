@@ -81,7 +81,14 @@ int run(int argc, char** argv) {
     }
     common::SettingsStore settings(common::SettingsStore::defaultFolder());
     cli::Context ctx{folder, folderGiven, *clock, settings, {rest.begin() + 1, rest.end()}, std::cout, std::cerr};
-    return it->second.run(ctx);
+    const int code = it->second.run(ctx);
+    // Output that could not be written (a full disk, a closed output) is no success.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "zindor: Ausgabe kann nicht geschrieben werden.\n";
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "alarm/watcher/day_lists.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/cp1252.h"
@@ -66,25 +67,80 @@ bool fieldIsDay(std::string_view field, std::string_view ymd, const common::Date
 
 }  // namespace
 
-ListRow emptyListRow() {
-    ListRow row;
-    row.cells[ListRow::kNote] = std::string(kKeineEintraege);
-    return row;
+DayList::DayList(const common::Date& day) {
+    dayCells_[ListRow::kDate] = common::formatYmd(day);
+    dayCells_[ListRow::kWeekday] = common::formatDdd(day);
+    dayCells_[ListRow::kQuarter] = std::to_string(common::quarterOf(day)) + "Q";
+    dayCells_[ListRow::kWeek] = std::to_string(common::weekOfYear(day)) + "KW";
+}
+
+void DayList::append(std::string_view time, std::string_view note, bool dated) {
+    ListRow::Entry entry;
+    entry.start = text_.size();
+    entry.dated = dated ? 1 : 0;
+    entry.timeSize = static_cast<std::uint32_t>(time.size());
+    entry.noteSize = static_cast<std::uint32_t>(note.size());
+    text_ += time;
+    text_ += note;
+    entries_.push_back(entry);
+}
+
+void DayList::add(std::string_view time, std::string_view note) {
+    append(time, note, true);
+}
+
+void DayList::addNote(std::string_view note) {
+    append({}, note, false);
+}
+
+// The row's time and the new note are written anew at the end of the text; the old texts stay, so
+// a row taken before still reads as it was.
+void DayList::setNote(std::size_t i, std::string_view note) {
+    const ListRow::Entry old = entries_.at(i);
+    const std::string time(textAt(old.start, old.timeSize));
+    append(time, note, old.dated != 0);
+    ListRow::Entry entry = entries_.back();
+    entries_.pop_back();
+    entry.checked = old.checked;
+    entries_[i] = entry;
+}
+
+void DayList::sortByTime() {
+    std::stable_sort(entries_.begin(), entries_.end(), [this](const ListRow::Entry& a, const ListRow::Entry& b) {
+        return textAt(a.start, a.timeSize) < textAt(b.start, b.timeSize);
+    });
+}
+
+bool DayList::operator==(const DayList& other) const {
+    if (size() != other.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < size(); ++i) {
+        const ListRow a = (*this)[i];
+        const ListRow b = other[i];
+        if (a.checked() != b.checked()) {
+            return false;
+        }
+        for (std::size_t c = 0; c < ListRow::kColumns; ++c) {
+            if (a.cell(c) != b.cell(c)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // A line that belongs to the day becomes a row, unless its note is empty or its date, once moved
 // into the day's year, is another day (a yearly line whose "-mm-dd" stood only in the note must not
 // be listed under a foreign date: it could hide the day's real next appointment). Every row is
 // dated the day itself, so its weekday, quarter and week texts are the day's.
-void DayListCollector::addRow(std::string_view rawLine, const Day& day) {
-    const std::string line = common::cp1252::decode(rawLine);
-    std::array<std::string_view, 6> fields{};
+void DayListCollector::addRow(std::string_view line, const Day& day) {
+    std::array<std::string_view, ListRow::kColumns> fields{};
     std::size_t count = 0;
     std::size_t start = 0;
-    const std::string_view view(line);
     while (count < fields.size()) {
-        const std::size_t tab = view.find('\t', start);
-        fields[count++] = view.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        const std::size_t tab = line.find('\t', start);
+        fields[count++] = line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         if (tab == std::string_view::npos) {
             break;
         }
@@ -112,31 +168,26 @@ void DayListCollector::addRow(std::string_view rawLine, const Day& day) {
     if (date != day.date) {
         return;
     }
-    ListRow row;
-    row.cells[ListRow::kDate] = day.ymd;
     const auto time = common::parseTime(fields[ListRow::kTime]);
-    row.cells[ListRow::kTime] = time ? common::formatHhNn(*time) : std::string(fields[ListRow::kTime]);
-    row.cells[ListRow::kWeekday] = day.ddd;
-    row.cells[ListRow::kQuarter] = day.quarter;
-    row.cells[ListRow::kWeek] = day.week;
-    row.cells[ListRow::kNote] = std::string(note);
-    day.rows->push_back(std::move(row));
+    if (time) {
+        day.rows->add(common::formatHhNn(*time), note);
+    } else {
+        day.rows->add(fields[ListRow::kTime], note);
+    }
 }
 
 DayListCollector::DayListCollector(const common::Date& today) {
-    std::vector<ListRow>* targets[2] = {&lists_.today, &lists_.tomorrow};
+    DayList* targets[2] = {&lists_.today, &lists_.tomorrow};
     for (std::size_t i = 0; i < days_.size(); ++i) {
         Day& d = days_[i];
         d.date = common::addDays(today, static_cast<long long>(i));
+        *targets[i] = DayList(d.date);
         d.ymd = common::formatYmd(d.date);
         d.md = d.ymd.substr(4);
-        d.ddd = common::formatDdd(d.date);
-        d.weekday = d.ddd;
+        d.weekday = common::formatDdd(d.date);
         for (char& c : d.weekday) {
             c = asciiLower(c);
         }
-        d.quarter = std::to_string(common::quarterOf(d.date)) + "Q";
-        d.week = std::to_string(common::weekOfYear(d.date)) + "KW";
         d.rows = targets[i];
     }
 }
@@ -154,6 +205,7 @@ void DayListCollector::feed(std::string_view line) {
     }
     const std::string_view first = line.substr(0, tab);
     int yearly = -1;  // computed once a line, when first needed
+    bool decoded = false;
     for (const Day& day : days_) {
         bool belongs = containsLowerAscii(first, day.weekday);
         if (!belongs) {
@@ -164,7 +216,12 @@ void DayListCollector::feed(std::string_view line) {
                 (yearly == 1 && line.find(day.md) != std::string_view::npos) || fieldIsDay(first, day.ymd, day.date);
         }
         if (belongs) {
-            addRow(line, day);
+            if (!decoded) {
+                decoded_.clear();
+                common::cp1252::decodeAppend(line, decoded_);
+                decoded = true;
+            }
+            addRow(decoded_, day);
         }
     }
 }
@@ -179,7 +236,7 @@ void DayListCollector::keepPrevious() {
 DayLists DayListCollector::finish() {
     for (auto* rows : {&lists_.today, &lists_.tomorrow}) {
         if (rows->empty()) {
-            rows->push_back(emptyListRow());
+            rows->addNote(kKeineEintraege);
         }
     }
     return std::move(lists_);

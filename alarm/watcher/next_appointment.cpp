@@ -1,7 +1,5 @@
 #include "alarm/watcher/next_appointment.h"
 
-#include <algorithm>
-
 #include "alarm/watcher/names.h"
 #include "common/date_math.h"
 #include "common/date_parse.h"
@@ -12,15 +10,19 @@ namespace pendix {
 namespace {
 
 constexpr std::size_t kReminderCut = 500;
+// The upcoming text is kept only as far as a message shows it: rows are added until it holds more
+// than kReminderCut characters, which this many bytes surely do (a character has at most 4).
+constexpr std::size_t kUpcomingKept = 4 * (kReminderCut + 1);
 
 // Goes through one sorted list: check marks for past rows, upcoming lines for the others, the first
 // of them becomes the next appointment when none was found yet. Returns the index of that row.
-int scanList(std::vector<ListRow>& rows, const common::DateTime& now, bool feiertageMelden, NextAppointment& next) {
-    std::stable_sort(rows.begin(), rows.end(), [](const ListRow& a, const ListRow& b) { return a.time() < b.time(); });
+int scanList(DayList& rows, const common::DateTime& now, bool feiertageMelden, NextAppointment& next) {
+    rows.sortByTime();
     int found = -1;
+    std::string stamp;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        ListRow& row = rows[i];
-        row.checked = false;
+        const ListRow row = rows[i];
+        rows.setChecked(i, false);
         std::string_view t = row.time();
         if (!feiertageMelden && row.note().starts_with('#')) {
             t = {};
@@ -28,16 +30,18 @@ int scanList(std::vector<ListRow>& rows, const common::DateTime& now, bool feier
         if (t.empty()) {
             continue;
         }
-        const std::string stamp = row.cells[ListRow::kDate] + " " + std::string(t);
+        stamp.assign(row.cell(ListRow::kDate)).append(" ").append(t);
         if (stampIsPast(stamp, now)) {
-            row.checked = true;
+            rows.setChecked(i, true);
             continue;
         }
-        const std::string& weekday = row.cells[ListRow::kWeekday];
-        next.upcoming += "\n" + weekday + "\t" + std::string(t) + "\t" + row.note();
+        const std::string_view weekday = row.cell(ListRow::kWeekday);
+        if (next.upcoming.size() < kUpcomingKept) {
+            next.upcoming.append("\n").append(weekday).append("\t").append(t).append("\t").append(row.note());
+        }
         if (next.stamp.empty()) {
             next.stamp = stamp;
-            next.caption = weekday + " " + std::string(t) + " " + row.note();
+            next.caption = std::string(weekday).append(" ").append(t).append(" ").append(row.note());
             next.note = row.note();
             found = static_cast<int>(i);
         }
@@ -59,8 +63,8 @@ bool stampIsPast(std::string_view stamp, const common::DateTime& now) {
     return minuteNumber(now) - minuteNumber(*parsed) > 0;
 }
 
-NextAppointment findNextAppointment(std::vector<ListRow>& today, std::vector<ListRow>& tomorrow,
-                                    const common::DateTime& now, bool feiertageMelden) {
+NextAppointment findNextAppointment(DayList& today, DayList& tomorrow, const common::DateTime& now,
+                                    bool feiertageMelden) {
     NextAppointment next;
     const int found = scanList(today, now, feiertageMelden, next);
     const int count = static_cast<int>(today.size());

@@ -6,7 +6,6 @@
 // none, tomorrow's list is searched the same way. (Which warnings ring: alarm/watcher/warnings.h.)
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "alarm/watcher/day_lists.h"
 #include "common/date_types.h"
@@ -17,7 +16,9 @@ struct NextAppointment {
     std::string stamp;    // "yyyy-mm-dd hh:nn", empty when there is none
     std::string caption;  // "Fr 10:00 Zahnarzt"
     std::string note;
-    std::string upcoming;  // per row: line break, weekday, TAB, time, TAB, note
+    // Per row: line break, weekday, TAB, time, TAB, note; only the first rows when they already make
+    // a text longer than the reminder message shows (reminderText cuts it to 500 characters).
+    std::string upcoming;
     // The row of today's list to select (the next appointment's, else the last row; -1 for an
     // empty list) and the row to scroll into view (two below the selected one when it exists).
     int selectedRow = -1;
@@ -26,8 +27,8 @@ struct NextAppointment {
 
 // Sorts both lists by time, sets the check marks and finds the next appointment. With
 // feiertageMelden false a row whose note begins with "#" never counts as timed.
-NextAppointment findNextAppointment(std::vector<ListRow>& today, std::vector<ListRow>& tomorrow,
-                                    const common::DateTime& now, bool feiertageMelden);
+NextAppointment findNextAppointment(DayList& today, DayList& tomorrow, const common::DateTime& now,
+                                    bool feiertageMelden);
 
 // The minutes of a date and time counted from 1970 (whole minutes, seconds dropped).
 long long minuteNumber(const common::DateTime& t);

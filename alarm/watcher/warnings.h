@@ -6,7 +6,6 @@
 //   10:00 Zahnarzt, 10:02 Bank; minutes 08:59..09:00 -> 09:00 (60) Zahnarzt
 //                               minutes 09:01..09:02 -> 09:02 (60) Bank
 //                               minutes 09:29..09:32 -> 09:30 (30) Zahnarzt, 09:32 (30) Bank
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,12 +22,18 @@ struct Warning {
     bool operator==(const Warning&) const = default;
 };
 
-// Every warning of the timed rows of both lists, made once when the lists are built. A minute step
-// finds its warnings by a binary search: it costs the same for a day of 20 000 appointments.
+// Every warning of the timed rows of both lists, found when a minute step asks. The schedule keeps
+// the timed rows (views into the lists, 32 bytes each) ordered by minute, made once when the lists
+// are built; a minute step finds its warnings by a binary search for each lead time: it costs the
+// same for a day of 20 000 appointments. The lists must outlive the schedule; a note changed or a
+// list sorted afterwards leaves the warnings as they were made.
 class WarningSchedule {
   public:
     WarningSchedule() = default;
-    WarningSchedule(const std::vector<ListRow>& today, const std::vector<ListRow>& tomorrow);
+    WarningSchedule(const DayList& today, const DayList& tomorrow);
+    // A list that is gone when the warnings are asked for cannot make them.
+    WarningSchedule(DayList&& today, const DayList& tomorrow) = delete;
+    WarningSchedule(const DayList& today, DayList&& tomorrow) = delete;
 
     // The warnings whose minute lies in [fromMinute, toMinute], ordered by minute and, within a
     // minute, nearest appointment first. With feiertageMelden false a row whose note begins with
@@ -38,17 +43,9 @@ class WarningSchedule {
   private:
     struct Appointment {
         long long minute = 0;
-        std::string stamp;
-        std::string caption;
-        bool holiday = false;
+        ListRow row;
     };
-    struct Entry {
-        long long minute = 0;
-        int lead = 0;
-        std::uint32_t appointment = 0;
-    };
-    std::vector<Appointment> appointments_;
-    std::vector<Entry> entries_;  // by minute, then lead
+    std::vector<Appointment> appointments_;  // by minute, then caption
 };
 
 // The warning a reminder shows when several are due together: the latest, the nearest appointment

@@ -129,6 +129,10 @@ Watcher::Tick Watcher::tick(const common::DateTime& now, bool tomorrowShown) {
     // missed still rings.
     const long long minuteNow = minuteNumber(now);
     const long long from = warnedUpTo_ && *warnedUpTo_ < minuteNow ? *warnedUpTo_ + 1 : minuteNow;
+    if (!scheduleMade_) {
+        schedule_ = WarningSchedule(lists_.today, lists_.tomorrow);
+        scheduleMade_ = true;
+    }
     result.alarms = schedule_.due(from, minuteNow, feiertageMelden());
     warnedUpTo_ = minuteNow;
     return result;
@@ -153,13 +157,13 @@ void Watcher::Termine(const common::DateTime& now) {
             readError_ = read.error();
         }
     }
+    schedule_ = WarningSchedule();
+    scheduleMade_ = false;
     lists_ = readError_.empty() ? collector.finish() : DayLists{};
     if (!readError_.empty()) {
         // A file that cannot be read rings for nothing: its row says why.
-        lists_.today.push_back(ListRow{});
-        lists_.today.front().cells[ListRow::kNote] = readError_;
+        lists_.today.addNote(readError_);
     }
-    schedule_ = WarningSchedule(lists_.today, lists_.tomorrow);
     listsBuilt_ = true;
     lastEvaluation_ = now;
     Aktueller_Termin(now);
@@ -179,9 +183,9 @@ const std::string& Watcher::Aktueller_Termin(const common::DateTime& now) {
 
 void Watcher::showFileMissing() {
     if (lists_.today.empty()) {
-        lists_.today.push_back(ListRow{});
+        lists_.today.addNote({});
     }
-    lists_.today.front().cells[ListRow::kNote] = std::string(kDateiFehlt) + Buch().string();
+    lists_.today.setNote(0, std::string(kDateiFehlt) + Buch().string());
 }
 
 }  // namespace pendix

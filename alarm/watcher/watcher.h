@@ -24,6 +24,9 @@ class Watcher {
     // dataFolder: the shared data folder; programFolder: the folder of the program's own file, used
     // when the data folder (or its appointment file) does not exist.
     Watcher(common::SettingsStore& settings, std::filesystem::path dataFolder, std::filesystem::path programFolder);
+    // The warning schedule refers to the watcher's own lists.
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
 
     struct Tick {
         bool newSecond = false;    // the clock text changed (the rest of a tick runs once a second)
@@ -53,8 +56,8 @@ class Watcher {
     // Buch: the appointment file the watcher checks once a minute.
     std::filesystem::path Buch() const { return Folder_Zindor() / "zindor.txt"; }
 
-    const std::vector<ListRow>& today() const { return lists_.today; }
-    const std::vector<ListRow>& tomorrow() const { return lists_.tomorrow; }
+    const DayList& today() const { return lists_.today; }
+    const DayList& tomorrow() const { return lists_.tomorrow; }
     const NextAppointment& next() const { return next_; }
     const std::string& upcoming() const { return next_.upcoming; }
     bool listsBuilt() const { return listsBuilt_; }
@@ -90,7 +93,10 @@ class Watcher {
     std::optional<std::filesystem::file_time_type> fileTime_;
     std::optional<common::DateTime> lastEvaluation_;
     DayLists lists_;
-    WarningSchedule schedule_;  // the warnings of both lists, made when they are built
+    // The warnings of both lists (it refers to them), made at the first minute step after they were
+    // built (a one-shot reader of the lists never needs them).
+    WarningSchedule schedule_;
+    bool scheduleMade_ = false;
     bool listsBuilt_ = false;
     NextAppointment next_;
     unsigned long evaluations_ = 0;

@@ -354,7 +354,7 @@ void Form1::Image3_Click() {
     Aktueller_Termin();
 }
 
-void Form1::fillList(ui::ListView& list, const std::vector<ListRow>& rows, const common::Date& day, bool withColumns) {
+void Form1::fillList(ui::ListView& list, const DayList& rows, const common::Date& day, bool withColumns) {
     if (withColumns) {
         list.clearColumns();
         list.font.size = 12;
@@ -367,12 +367,12 @@ void Form1::fillList(ui::ListView& list, const std::vector<ListRow>& rows, const
     }
     std::vector<ui::ListItem> items;
     items.reserve(rows.size());
-    for (const auto& row : rows) {
+    for (const ListRow row : rows) {
         ui::ListItem item;
-        for (std::size_t i = 0; i < row.cells.size(); ++i) {
-            item.setCell(i, row.cells[i]);
+        for (std::size_t i = 0; i < ListRow::kColumns; ++i) {
+            item.setCell(i, row.cell(i));
         }
-        item.checked = row.checked;
+        item.checked = row.checked();
         item.placeholder = row.note() == kKeineEintraege;
         items.push_back(std::move(item));
     }

@@ -137,7 +137,7 @@ class Form1 : public ui::Form {
     void layoutControls();
     void wireEvents();
     void showLists(bool withColumns);
-    void fillList(ui::ListView& list, const std::vector<ListRow>& rows, const common::Date& day, bool withColumns);
+    void fillList(ui::ListView& list, const DayList& rows, const common::Date& day, bool withColumns);
     void alarm(const std::vector<Warning>& due);
     void updateCaption(const common::DateTime& now);
     void publishCaption();

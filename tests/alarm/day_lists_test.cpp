@@ -16,12 +16,12 @@ using pendix::ListRow;
 // Friday 2 May 2025 and Saturday 3 May.
 const common::Date kFriday = makeDate(2025, 5, 2);
 
-std::vector<std::string> rowTexts(const std::vector<ListRow>& rows) {
+std::vector<std::string> rowTexts(const pendix::DayList& rows) {
     std::vector<std::string> out;
-    for (const auto& row : rows) {
+    for (const ListRow row : rows) {
         std::string text;
-        for (std::size_t i = 0; i < row.cells.size(); ++i) {
-            text += (i > 0 ? "|" : "") + row.cells[i];
+        for (std::size_t i = 0; i < ListRow::kColumns; ++i) {
+            text.append(i > 0 ? "|" : "").append(row.cell(i));
         }
         out.push_back(text);
     }

@@ -4,36 +4,44 @@
 #include <gtest/gtest.h>
 
 #include "common/date_parse.h"
+#include "common/date_types.h"
 
 namespace {
 
+using pendix::DayList;
 using pendix::ListRow;
 
 common::DateTime at(std::string_view text) {
     return *common::parseDateTime(text);
 }
 
-ListRow row(std::string date, std::string time, std::string weekday, std::string note) {
-    ListRow r;
-    r.cells = {std::move(date), std::move(time), std::move(weekday), "2Q", "18KW", std::move(note)};
-    return r;
+const common::Date kFriday = common::makeDate(2025, 5, 2);
+const common::Date kSaturday = common::makeDate(2025, 5, 3);
+
+// The list of a day with the rows (time, note) in this order.
+DayList list(const common::Date& day, std::initializer_list<std::pair<std::string_view, std::string_view>> rows) {
+    DayList out(day);
+    for (const auto& [time, note] : rows) {
+        out.add(time, note);
+    }
+    return out;
 }
 
-std::vector<ListRow> fridayRows() {
-    return {row("2025-05-02", "14:00", "Fr", "Friseur"), row("2025-05-02", "", "Fr", "ganztägig"),
-            row("2025-05-02", "08:00", "Fr", "Bäcker"), row("2025-05-02", "10:00", "Fr", "Zahnarzt"),
-            row("2025-05-02", "09:00", "Fr", "#Feiertag")};
+DayList fridayRows() {
+    return list(
+        kFriday,
+        {{"14:00", "Friseur"}, {"", "ganztägig"}, {"08:00", "Bäcker"}, {"10:00", "Zahnarzt"}, {"09:00", "#Feiertag"}});
 }
 
 TEST(NextAppointment, SortsChecksPastRowsAndCollectsTheUpcoming) {
     auto today = fridayRows();
-    std::vector<ListRow> tomorrow{row("2025-05-03", "08:00", "Sa", "Markt")};
+    DayList tomorrow = list(kSaturday, {{"08:00", "Markt"}});
     const auto next = pendix::findNextAppointment(today, tomorrow, at("2025-05-02 09:30:45"), true);
     std::vector<std::string> order;
     std::vector<bool> checks;
-    for (const auto& r : today) {
-        order.push_back(r.note());
-        checks.push_back(r.checked);
+    for (const ListRow r : today) {
+        order.emplace_back(r.note());
+        checks.push_back(r.checked());
     }
     EXPECT_EQ(order, (std::vector<std::string>{"ganztägig", "Bäcker", "#Feiertag", "Zahnarzt", "Friseur"}));
     EXPECT_EQ(checks, (std::vector<bool>{false, true, true, false, false}));
@@ -43,30 +51,30 @@ TEST(NextAppointment, SortsChecksPastRowsAndCollectsTheUpcoming) {
     EXPECT_EQ(next.upcoming, "\nFr\t10:00\tZahnarzt\nFr\t14:00\tFriseur");
     EXPECT_EQ(next.selectedRow, 3);
     EXPECT_EQ(next.visibleRow, 3);  // no row two below the selected one
-    EXPECT_FALSE(tomorrow[0].checked);
+    EXPECT_FALSE(tomorrow[0].checked());
 }
 
 TEST(NextAppointment, TheCurrentMinuteStillCounts) {
     auto today = fridayRows();
-    std::vector<ListRow> tomorrow;
+    DayList tomorrow;
     EXPECT_EQ(pendix::findNextAppointment(today, tomorrow, at("2025-05-02 10:00:59"), true).stamp, "2025-05-02 10:00");
     EXPECT_EQ(pendix::findNextAppointment(today, tomorrow, at("2025-05-02 10:01:00"), true).stamp, "2025-05-02 14:00");
 }
 
 TEST(NextAppointment, HolidaysNeverBecomeNextWhenNotReported) {
     auto today = fridayRows();
-    std::vector<ListRow> tomorrow;
+    DayList tomorrow;
     const auto next = pendix::findNextAppointment(today, tomorrow, at("2025-05-02 08:30"), false);
     EXPECT_EQ(next.stamp, "2025-05-02 10:00");
     EXPECT_EQ(today[2].note(), "#Feiertag");  // still listed, without a check mark
-    EXPECT_FALSE(today[2].checked);
+    EXPECT_FALSE(today[2].checked());
     const auto reported = pendix::findNextAppointment(today, tomorrow, at("2025-05-02 08:30"), true);
     EXPECT_EQ(reported.stamp, "2025-05-02 09:00");
 }
 
 TEST(NextAppointment, TakesTomorrowsFirstWhenTodayHasNoneLeft) {
     auto today = fridayRows();
-    std::vector<ListRow> tomorrow{row("2025-05-03", "08:00", "Sa", "Markt"), row("2025-05-03", "07:15", "Sa", "Zug")};
+    DayList tomorrow = list(kSaturday, {{"08:00", "Markt"}, {"07:15", "Zug"}});
     const auto next = pendix::findNextAppointment(today, tomorrow, at("2025-05-02 23:10"), true);
     EXPECT_EQ(next.stamp, "2025-05-03 07:15");
     EXPECT_EQ(next.upcoming, "\nSa\t07:15\tZug\nSa\t08:00\tMarkt");
@@ -74,16 +82,36 @@ TEST(NextAppointment, TakesTomorrowsFirstWhenTodayHasNoneLeft) {
 }
 
 TEST(NextAppointment, UnreadableTimeCountsAsPast) {
-    std::vector<ListRow> today{row("2025-05-02", "gleich", "Fr", "sofort")};
-    std::vector<ListRow> tomorrow;
+    DayList today = list(kFriday, {{"gleich", "sofort"}});
+    DayList tomorrow;
     const auto next = pendix::findNextAppointment(today, tomorrow, at("2025-05-02 08:00"), true);
     EXPECT_TRUE(next.stamp.empty());
-    EXPECT_TRUE(today[0].checked);
+    EXPECT_TRUE(today[0].checked());
+}
+
+TEST(NextAppointment, AManyRowedUpcomingTextIsKeptAsFarAsTheReminderShowsIt) {
+    // 200 upcoming rows with umlauts (two bytes each): the reminder reads as from the whole text.
+    DayList today(kFriday);
+    std::string whole;
+    for (int i = 0; i < 200; ++i) {
+        const std::string time =
+            (i < 100 ? "10:" : "11:") + std::string(i % 100 < 10 ? "0" : "") + std::to_string(i % 100 % 60);
+        const std::string note = "Übung " + std::to_string(i) + " äöü";
+        today.add(time, note);
+    }
+    DayList tomorrow;
+    const auto next = pendix::findNextAppointment(today, tomorrow, at("2025-05-02 09:00"), true);
+    for (const ListRow r : today) {
+        whole += "\nFr\t" + std::string(r.time()) + "\t" + std::string(r.note());
+    }
+    ASSERT_GT(whole.size(), next.upcoming.size());
+    EXPECT_TRUE(whole.starts_with(next.upcoming));
+    EXPECT_EQ(pendix::reminderText(60, next.upcoming), pendix::reminderText(60, whole));
 }
 
 // The warnings due in one minute step (from..to minutes).
-std::vector<std::string> due(const std::vector<ListRow>& today, const std::vector<ListRow>& tomorrow,
-                             std::string_view from, std::string_view to, bool feiertage = true) {
+std::vector<std::string> due(const DayList& today, const DayList& tomorrow, std::string_view from, std::string_view to,
+                             bool feiertage = true) {
     std::vector<std::string> out;
     for (const auto& w : pendix::WarningSchedule(today, tomorrow)
                              .due(pendix::minuteNumber(at(from)), pendix::minuteNumber(at(to)), feiertage)) {
@@ -95,7 +123,7 @@ std::vector<std::string> due(const std::vector<ListRow>& today, const std::vecto
 using Due = std::vector<std::string>;
 
 TEST(DueWarnings, RingAtTheFourLeadsInTheirMinuteOnly) {
-    const std::vector<ListRow> today{row("2025-05-02", "10:00", "Fr", "Zahnarzt")};
+    const DayList today = list(kFriday, {{"10:00", "Zahnarzt"}});
     const struct {
         const char* now;
         Due due;
@@ -110,15 +138,14 @@ TEST(DueWarnings, RingAtTheFourLeadsInTheirMinuteOnly) {
         {"2025-05-02 10:01", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(due(today, {}, c.now, c.now), c.due) << c.now;
+        EXPECT_EQ(due(today, DayList(), c.now, c.now), c.due) << c.now;
     }
 }
 
 TEST(DueWarnings, EveryAppointmentOfBothListsRingsAlsoAfterMissedMinutes) {
-    const std::vector<ListRow> today{row("2025-05-02", "23:02", "Fr", "Bank"), row("2025-05-02", "23:00", "Fr", "Zug"),
-                                     row("2025-05-02", "", "Fr", "ohne Zeit"),
-                                     row("2025-05-02", "23:30", "Fr", "#Feiertag")};
-    const std::vector<ListRow> tomorrow{row("2025-05-03", "00:10", "Sa", "Nachtbus")};
+    const DayList today =
+        list(kFriday, {{"23:02", "Bank"}, {"23:00", "Zug"}, {"", "ohne Zeit"}, {"23:30", "#Feiertag"}});
+    const DayList tomorrow = list(kSaturday, {{"00:10", "Nachtbus"}});
     // A timer held up from 22:29 to 22:32 still gives all four, in the order of their minutes.
     EXPECT_EQ(due(today, tomorrow, "2025-05-02 22:29", "2025-05-02 22:32"),
               (Due{"Fr 23:00 Zug (30)", "Fr 23:30 #Feiertag (60)", "Fr 23:02 Bank (30)"}));
@@ -130,10 +157,11 @@ TEST(DueWarnings, EveryAppointmentOfBothListsRingsAlsoAfterMissedMinutes) {
 }
 
 TEST(DueWarnings, TheLatestIsShownAndTheOthersListed) {
-    const std::vector<ListRow> today{row("2025-05-02", "10:00", "Fr", "Zahnarzt"),
-                                     row("2025-05-02", "10:02", "Fr", "Bank")};
-    const auto warnings = pendix::WarningSchedule(today, {}).due(pendix::minuteNumber(at("2025-05-02 09:00")),
-                                                                 pendix::minuteNumber(at("2025-05-02 10:00")), true);
+    const DayList today = list(kFriday, {{"10:00", "Zahnarzt"}, {"10:02", "Bank"}});
+    const DayList tomorrow;
+    const auto warnings =
+        pendix::WarningSchedule(today, tomorrow)
+            .due(pendix::minuteNumber(at("2025-05-02 09:00")), pendix::minuteNumber(at("2025-05-02 10:00")), true);
     ASSERT_EQ(warnings.size(), 7u);
     const auto& shown = pendix::shownWarning(warnings);
     EXPECT_EQ(shown.caption, "Fr 10:00 Zahnarzt");

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "alarm/watcher/duration_text.h"
 #include "common/date_format.h"
 #include "common/date_parse.h"
@@ -44,8 +47,8 @@ class WatcherDay : public ::testing::Test {
         return rings;
     }
 
-    const pendix::ListRow& todayRow(std::string_view note) {
-        for (const auto& row : watcher_.today()) {
+    pendix::ListRow todayRow(std::string_view note) {
+        for (const pendix::ListRow row : watcher_.today()) {
             if (row.note() == note) {
                 return row;
             }
@@ -67,9 +70,9 @@ TEST_F(WatcherDay, TenOClockRingsFourTimesAndIsCheckedFromOneMinutePast) {
     writeBook("2025-05-02\t10:00\tFr\t2Q\t18KW\tZahnarzt\r\n");
     EXPECT_EQ(run("2025-05-02 08:00", "2025-05-02 10:00:30"),
               (Rings{"09:00 (60)", "09:30 (30)", "09:45 (15)", "10:00 (0)"}));
-    EXPECT_FALSE(todayRow("Zahnarzt").checked);
+    EXPECT_FALSE(todayRow("Zahnarzt").checked());
     EXPECT_EQ(run("2025-05-02 10:01", "2025-05-02 12:00"), Rings{});
-    EXPECT_TRUE(todayRow("Zahnarzt").checked);
+    EXPECT_TRUE(todayRow("Zahnarzt").checked());
     EXPECT_TRUE(watcher_.next().stamp.empty());
 }
 
@@ -125,7 +128,7 @@ TEST_F(WatcherDay, HolidayLinesRingOnlyWhenReported) {
     ASSERT_TRUE(settings_.save("Almarek", "Zindor", "Feiertagemelden", "0"));
     EXPECT_EQ(run("2025-05-01 07:00", "2025-05-01 12:00"),
               (Rings{"11:00 (60)", "11:30 (30)", "11:45 (15)", "12:00 (0)"}));
-    EXPECT_FALSE(todayRow("#Tag der Arbeit").checked);  // listed, never timed
+    EXPECT_FALSE(todayRow("#Tag der Arbeit").checked());  // listed, never timed
 }
 
 TEST_F(WatcherDay, HolidayLinesRingByDefault) {
@@ -197,6 +200,132 @@ TEST_F(WatcherDay, FallsBackToTheProgramFolder) {
     EXPECT_EQ(watcher_.Buch(), program_ / "zindor.txt");
     EXPECT_TRUE(watcher_.tick(at("2025-05-02 08:00")).fileChanged);
     EXPECT_EQ(watcher_.next().caption, "Fr 09:00 Arzt");
+}
+
+// A Friday of 240 weekday timers (two in most minutes, some with umlauts, some with an unpadded
+// time, lines ended by CR LF or a lone CR, written out of time order) and odd lines: a dated copy
+// of a timer, a note followed by a further field, a timed and a foreign yearly line, a period start
+// and end with dotted dates, a note with a lone LF, a repeated line, a holiday, Saturday's timers.
+// Today's list is in time order (file order within a minute) with the past checked, tomorrow's in
+// file order, and every warning from 09:00 to midnight rings once, in the minute it is due.
+TEST_F(WatcherDay, ADayOfManyTimersAndOddLinesIsListedAndRungAsWritten) {
+    struct Row {
+        std::string time;  // "hh:nn" or empty
+        std::string note;  // as listed (UTF-8)
+        bool rings;        // a line listed twice rings once
+    };
+    std::vector<Row> friday;
+    std::vector<Row> saturday;
+    std::string file;
+    auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    for (int i = 0; i < 240; ++i) {
+        const int k = (i * 7) % 240;  // out of time order
+        const int minute = 6 * 60 + (k % 120) * 5;
+        const std::string hhnn = twoDigits(minute / 60) + ":" + twoDigits(minute % 60);
+        const std::string written = k % 5 == 0 ? std::to_string(minute / 60) + ":" + std::to_string(minute % 60) : hhnn;
+        const bool bear = k % 3 == 0;
+        file += "MoDiMiDoFr\t" + written + "\tMoDiMiDoFr\t-Q\t-KW\t" + (bear ? "B\xE4r " : "Wecker ") +
+                std::to_string(k) + (k % 2 == 0 ? "\r\n" : "\r");
+        friday.push_back({hhnn, (bear ? "Bär " : "Wecker ") + std::to_string(k), true});
+    }
+    file +=
+        "2025-05-02\t11:10\tFr\t2Q\t18KW\tWecker 62\r\n"             // timer 62's time and note again
+        "2025-05-02\t10:10\tFr\t2Q\t18KW\tNotiz\tweiteres Feld\r\n"  // the note is the sixth field
+        "1980-05-02\t12:30\t\t\t18KW\t*Hochzeitstag J\xFCrgen\r\n"   // yearly, timed
+        "1999-02-12\t\t\t\t7KW\t*Jahrestag, Feier am -05-02\r\n"     // a foreign date: not listed
+        "2.5.2025\t9:5\t\t\t\t{Ferien\r"                             // period start, dotted date
+        "3.5.2025\t\t\t\t\t}Ferien\r\n"                              // period end, tomorrow
+        "2025-05-02\t14:00\tFr\t2Q\t18KW\tZeile\neins\r\n"           // a lone LF stays in the note
+        "2025-05-02\t14:00\tFr\t2Q\t18KW\tZeile\neins\r\n"           // repeated: skipped
+        "2025-05-02\t\tFr\t2Q\t18KW\tganzt\xE4gig\r\n"
+        "2025-05-02\t13:00\tFr\t2Q\t18KW\t#Maifeier\r\n"
+        "Sa\t00:40\tSa\t-Q\t-KW\tFr\xFChschicht\r\n"
+        "Sa\t00:10\tSa\t-Q\t-KW\tNachtbus\r\n"
+        "Sa\t08:00\tSa\t-Q\t-KW\tMarkt\r\n";
+    friday.push_back({"11:10", "Wecker 62", false});
+    friday.push_back({"10:10", "Notiz", true});
+    friday.push_back({"12:30", "*Hochzeitstag Jürgen", true});
+    friday.push_back({"09:05", "{Ferien", true});
+    saturday.push_back({"", "}Ferien", true});
+    friday.push_back({"14:00", "Zeile\neins", true});
+    friday.push_back({"", "ganztägig", true});
+    friday.push_back({"13:00", "#Maifeier", true});
+    saturday.push_back({"00:40", "Frühschicht", true});
+    saturday.push_back({"00:10", "Nachtbus", true});
+    saturday.push_back({"08:00", "Markt", true});
+    writeBook(file);
+
+    const DateTime nine = at("2025-05-02 09:00");
+    std::vector<std::string> rings;
+    auto record = [&](const pendix::Watcher::Tick& tick) {
+        for (const auto& w : tick.alarms) {
+            rings.push_back(w.stamp + " (" + std::to_string(w.lead) + ") " + w.caption);
+        }
+    };
+    record(watcher_.tick(nine));
+
+    auto texts = [](const pendix::DayList& rows) {
+        std::vector<std::string> out;
+        for (const pendix::ListRow row : rows) {
+            std::string text = row.checked() ? "[x]" : "[ ]";
+            for (std::size_t i = 0; i < pendix::ListRow::kColumns; ++i) {
+                text.append("|").append(row.cell(i));
+            }
+            out.push_back(text);
+        }
+        return out;
+    };
+    std::vector<Row> todayOrder = friday;
+    std::stable_sort(todayOrder.begin(), todayOrder.end(), [](const Row& a, const Row& b) { return a.time < b.time; });
+    std::vector<std::string> expectToday;
+    for (const Row& r : todayOrder) {
+        const bool past = !r.time.empty() && r.time < "09:00";
+        expectToday.push_back(std::string(past ? "[x]" : "[ ]") + "|2025-05-02|" + r.time + "|Fr|2Q|18KW|" + r.note);
+    }
+    std::vector<std::string> expectTomorrow;
+    for (const Row& r : saturday) {
+        expectTomorrow.push_back("[ ]|2025-05-03|" + r.time + "|Sa|2Q|18KW|" + r.note);
+    }
+    EXPECT_EQ(texts(watcher_.today()), expectToday);
+    EXPECT_EQ(texts(watcher_.tomorrow()), expectTomorrow);
+    EXPECT_EQ(watcher_.next().caption, "Fr 09:00 Bär 36");
+
+    for (DateTime now = pendix::addSeconds(nine, 60); now <= at("2025-05-02 23:59");
+         now = pendix::addSeconds(now, 60)) {
+        record(watcher_.tick(now));
+    }
+    // The expected warnings: minute of day, lead, caption; Saturday's minutes count from 24:00.
+    struct Ring {
+        int minute;
+        int lead;
+        std::string text;
+    };
+    std::vector<Ring> expected;
+    for (const auto& [rows, day, weekday, offset] :
+         {std::tuple(&friday, "2025-05-02", "Fr", 0), std::tuple(&saturday, "2025-05-03", "Sa", 1440)}) {
+        for (const Row& r : *rows) {
+            if (r.time.empty() || !r.rings) {
+                continue;
+            }
+            const int minute = offset + std::stoi(r.time.substr(0, 2)) * 60 + std::stoi(r.time.substr(3));
+            for (const int lead : {60, 30, 15, 0}) {
+                if (minute - lead >= 9 * 60 && minute - lead < 24 * 60) {
+                    const std::string caption = std::string(weekday) + " " + r.time + " " + r.note;
+                    expected.push_back(
+                        {minute - lead, lead,
+                         std::string(day) + " " + r.time + " (" + std::to_string(lead) + ") " + caption});
+                }
+            }
+        }
+    }
+    std::sort(expected.begin(), expected.end(), [](const Ring& a, const Ring& b) {
+        return std::tie(a.minute, a.lead, a.text) < std::tie(b.minute, b.lead, b.text);
+    });
+    std::vector<std::string> expectedTexts;
+    for (const Ring& r : expected) {
+        expectedTexts.push_back(r.text);
+    }
+    EXPECT_EQ(rings, expectedTexts);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ CliRun runZindor(const std::vector<std::string>& args, const CliOptions& options
     CliRun run;
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out = ::open(options.outputTo.empty() ? outFile.c_str() : options.outputTo.c_str(),
+                               O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, 1);
         ::dup2(err, 2);

@@ -17,6 +17,7 @@ struct CliOptions {
     bool withoutRootRights = false;                        // run as the user "nobody" when the tests run as root
     unsigned timeoutSeconds = 120;                         // a run that hangs is ended then (exit code -1)
     std::string program = ZINDOR_CLI;                      // the zindor binary to start
+    std::string outputTo;  // a file for the output instead of collecting it (e.g. "/dev/full")
 };
 
 // Runs zindor with the arguments (no shell involved); env names variables set for the run.

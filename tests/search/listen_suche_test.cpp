@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <cstdint>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -174,10 +177,24 @@ TEST(ListenSuche, InputBeforeTheSearchDoesNotStopIt) {
     EXPECT_FALSE(listeDurchsuchen(rows, "Arzt", pump).abgebrochen);
 }
 
+// The rows the search of the file hands out, in their order.
+struct Dateitreffer {
+    common::Result<zudevav::suche::DateiSuchergebnis> ergebnis;
+    std::vector<std::string> zeilen;
+};
+Dateitreffer dateiDurchsuchen(const std::filesystem::path& datei, std::string_view suchtext,
+                              const zudevav::suche::Dateisuchgrenzen& grenzen) {
+    std::vector<std::string> zeilen;
+    auto ergebnis = zudevav::suche::terminedateiDurchsuchen(
+        datei, suchtext, 2025, [&](std::string_view zeile) { zeilen.emplace_back(zeile); }, grenzen);
+    return {std::move(ergebnis), std::move(zeilen)};
+}
+
 TEST(ListenSuche, TheSearchOfAFileFindsWhatTheSearchOfItsLoadedRowsFinds) {
     // Timers, a yearly entry moved into the year, a line without a valid date, a repeated line, a
-    // line without a note, umlauts in Windows-1252: the rows and their computed cells are the
-    // loader's, so a word may also hit a weekday, a week or the years of a birthday.
+    // line without a note, lines ending in a lone CR, umlauts in Windows-1252: the rows and their
+    // computed cells are the loader's, so a word may also hit a weekday, a week or the years of a
+    // birthday.
     const std::string datei = common::cp1252::encode(
         "2024-05-01\t10:00\t\t\t\tZahnarzt M\u00fcller\r\n"
         "2024-05-01\t10:00\t\t\t\tZahnarzt M\u00fcller\r\n"
@@ -186,9 +203,12 @@ TEST(ListenSuche, TheSearchOfAFileFindsWhatTheSearchOfItsLoadedRowsFinds) {
         "2023-13-40\t08:00\t\t\t\tArzt ohne Datum\r\n"
         "2025-03-15\t09:30\tSa\t1Q\t11KW\tarzttermin\r\n"
         "2025-03-16\t09:30\t\t\t\t\r\n"
+        "2024-05-01\t10:00\t\t\t\tArzt nach CR\r"
+        "2024-05-01\t10:00\t\t\t\tZahnarzt M\u00fcller\r"
         "2025-03-17\t09:30\tUrlaub\t\tArzt\tB\u00fcro\r\n"  // the cells before the note are computed
         "keine Eintr\u00e4ge\t\t\t\t\tx\r\n");
-    // Once, and twice around the end of the first piece the file is read in.
+    // Once, and twice around the end of the first piece the file is read in (with many rows of
+    // one sort key between).
     std::string zweimal = datei;
     while (zweimal.size() < common::kLinePiece + 1000) {
         zweimal += "2019-07-07\t00:00\t\t\t\tF\xfcller\r\n";
@@ -196,31 +216,74 @@ TEST(ListenSuche, TheSearchOfAFileFindsWhatTheSearchOfItsLoadedRowsFinds) {
     zweimal += datei;
     testing_support::TempDir dir;
     platform::fake::ScriptedEventPump pump;
+    // In memory, and with a few hundred bytes of hits in memory, so the hits go as many sorted runs
+    // into the temporary file, merged two or three at a time (equal keys across runs and stretches).
+    std::vector<zudevav::suche::Dateisuchgrenzen> grenzen(3);
+    grenzen[1].speicher = common::SpillOptions{300, 2, {}};
+    grenzen[2].speicher = common::SpillOptions{500, 3, {}};
     for (const std::string& text : {datei, zweimal}) {
         testing_support::writeBytes(dir / "zindor.txt", text);
-        for (const char* suchtext :
-             {"arzt", "ÄNNE", "zahnarzt MÜLLER", "ÄNNE mi", "35", "so 1q", "00Sa", "Mo  ", "07:00mo", "kw", "Urlaub"}) {
+        for (const char* suchtext : {"arzt", "ÄNNE", "zahnarzt MÜLLER", "ÄNNE mi", "35", "so 1q", "00Sa", "Mo  ",
+                                     "07:00mo", "kw", "Urlaub", "f\u00fcller arzt"}) {
             auto rows = common::parseAppointmentBytes(text, common::LoadOptions{2025, {}}).rows;
             const auto liste = listeDurchsuchen(rows, suchtext, pump);
             const std::size_t getroffen =
                 static_cast<std::size_t>(std::count(liste.treffer.begin(), liste.treffer.end(), true));
-            // Read in one stretch, and in two at once (cut in the middle of the file).
-            for (const std::uint64_t zweiTeileAb : {UINT64_MAX, std::uint64_t{0}}) {
-                const auto ausDatei =
-                    zudevav::suche::terminedateiDurchsuchen(dir / "zindor.txt", suchtext, 2025, zweiTeileAb);
-                ASSERT_TRUE(ausDatei) << suchtext;
-                EXPECT_EQ(ausDatei->trefferzahl, liste.trefferzahl) << suchtext;
-                EXPECT_EQ(ausDatei->pfad, liste.pfad) << suchtext;
-                ASSERT_EQ(ausDatei->anfaenge.size(), getroffen) << suchtext;
-                std::string erwartet;
-                for (std::size_t i = 0; i < getroffen; ++i) {
-                    EXPECT_EQ(ausDatei->zeile(i), rows[i].fileLine()) << suchtext << " row " << i;
-                    erwartet.append(rows[i].fileLine()).push_back('\n');
+            std::vector<std::string> erwartet;
+            for (std::size_t i = 0; i < getroffen; ++i) {
+                erwartet.emplace_back(rows[i].fileLine());
+            }
+            for (auto g : grenzen) {
+                // Read in one stretch, and in two at once (cut in the middle of the file).
+                for (const std::uint64_t zweiTeileAb : {UINT64_MAX, std::uint64_t{0}}) {
+                    g.zweiTeileAb = zweiTeileAb;
+                    const auto ausDatei = dateiDurchsuchen(dir / "zindor.txt", suchtext, g);
+                    ASSERT_TRUE(ausDatei.ergebnis) << suchtext;
+                    EXPECT_EQ(ausDatei.ergebnis->trefferzahl, liste.trefferzahl) << suchtext;
+                    EXPECT_EQ(ausDatei.ergebnis->pfad, liste.pfad) << suchtext;
+                    EXPECT_EQ(ausDatei.zeilen, erwartet) << suchtext << " budget " << g.speicher.budget;
                 }
-                EXPECT_EQ(ausDatei->zeilen, erwartet) << suchtext;
             }
         }
     }
+}
+
+// A temporary file that cannot be made or written: the search fails with the reason and hands
+// out no row; without need of it (few hits) it is never made.
+TEST(ListenSuche, AFailedTemporaryFileIsAnErrorWithoutRows) {
+    testing_support::TempDir dir;
+    std::string text;
+    for (int i = 0; i < 100; ++i) {
+        text += "2024-05-0" + std::to_string(1 + i % 9) + "\t10:00\t\t\t\tArzt\r\n";
+    }
+    testing_support::writeBytes(dir / "zindor.txt", text);
+    int geoeffnet = 0;
+    const std::function<common::Result<common::SpillFile>()> oeffnen[] = {
+        [&]() -> common::Result<common::SpillFile> {
+            ++geoeffnet;
+            return common::Status::failure("Zwischendatei kann nicht angelegt werden: /weg (nicht gefunden)");
+        },
+        [&]() -> common::Result<common::SpillFile> {
+            ++geoeffnet;
+            return common::SpillFile(::open("/dev/full", O_RDWR | O_CLOEXEC));
+        },
+    };
+    for (const auto& oeffne : oeffnen) {
+        for (const std::uint64_t zweiTeileAb : {UINT64_MAX, std::uint64_t{0}}) {
+            zudevav::suche::Dateisuchgrenzen grenzen{zweiTeileAb, common::SpillOptions{300, 32, oeffne}};
+            const auto gesucht = dateiDurchsuchen(dir / "zindor.txt", "arzt", grenzen);
+            ASSERT_FALSE(gesucht.ergebnis);
+            EXPECT_NE(gesucht.ergebnis.error().find("Zwischendatei kann nicht"), std::string::npos)
+                << gesucht.ergebnis.error();
+            EXPECT_TRUE(gesucht.zeilen.empty());
+        }
+    }
+    geoeffnet = 0;
+    zudevav::suche::Dateisuchgrenzen genug{0, common::SpillOptions{1 << 20, 32, oeffnen[0]}};
+    const auto gesucht = dateiDurchsuchen(dir / "zindor.txt", "arzt", genug);
+    ASSERT_TRUE(gesucht.ergebnis) << gesucht.ergebnis.error();
+    EXPECT_EQ(gesucht.zeilen.size(), 100u);
+    EXPECT_EQ(geoeffnet, 0);
 }
 
 }  // namespace

@@ -32,6 +32,38 @@ TEST(ZindorSuche, NothingFoundIsExitCode1AndTheDataFolderIsTheDefault) {
     EXPECT_NE(noWord.err.find("Kein Suchwort"), std::string::npos);
 }
 
+// More hits than the search keeps in memory go through a temporary file in TMPDIR: when it
+// cannot be made the search fails with the reason and prints no count; output that cannot be
+// written is no success either.
+TEST(ZindorSuche, AFailedTemporaryFileOrOutputIsAnError) {
+    testing_support::TempDir dir;
+    std::string text;
+    for (int i = 0; i < 20000; ++i) {
+        text +=
+            "2024-05-" + std::to_string(10 + i % 20) + "\t10:00\t\t\t\tFriseur Termin " + std::to_string(i) + "\r\n";
+    }
+    testing_support::writeBytes(dir / "zindor.txt", text);
+    const std::vector<std::string> args = {"--ordner", dir.path().string(), "--jetzt", "2025-05-02T09:05", "suche",
+                                           "friseur"};
+    const auto ok = runZindor(args, {{"TMPDIR", dir.path().string()}});
+    EXPECT_EQ(ok.exitCode, 0) << ok.err;
+    EXPECT_EQ(ok.out.rfind("2024-05-29\t10:00\tMi\t2Q\t22KW\tFriseur Termin 19\n", 0), 0u) << ok.out.substr(0, 100);
+    EXPECT_NE(ok.out.find("\n20000 gefunden\n"), std::string::npos);
+
+    const auto ohneOrdner = runZindor(args, {{"TMPDIR", (dir / "fehlt").string()}});
+    EXPECT_EQ(ohneOrdner.exitCode, 1);
+    EXPECT_EQ(ohneOrdner.out, "");
+    EXPECT_NE(ohneOrdner.err.find("Zwischendatei kann nicht angelegt werden: " + (dir / "fehlt").string()),
+              std::string::npos)
+        << ohneOrdner.err;
+
+    testing_support::CliOptions voll;
+    voll.outputTo = "/dev/full";
+    const auto volleAusgabe = runZindor(args, voll);
+    EXPECT_EQ(volleAusgabe.exitCode, 1);
+    EXPECT_NE(volleAusgabe.err.find("Ausgabe kann nicht geschrieben werden"), std::string::npos) << volleAusgabe.err;
+}
+
 TEST(ZindorHilfe, WritesTheHelpPageAndPrintsItsPath) {
     testing_support::TempDir dir;
     const auto run = runZindor({"--ordner", (dir / "neu").string(), "--jetzt", "2025-05-02T09:05", "hilfe"});

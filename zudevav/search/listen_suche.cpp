@@ -8,11 +8,13 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "common/appointment_file.h"
 #include "common/cp1252.h"
 #include "common/line_stream.h"
 #include "common/row_stream.h"
+#include "common/sorted_runs.h"
 
 namespace zudevav::suche {
 
@@ -101,7 +103,8 @@ namespace {
 // made of the lines it wants.
 class Dateisuche {
   public:
-    explicit Dateisuche(std::string_view suchtext) : test_(suchtext), nurNotizen_(woerterNurInNotizen(suchtext)) {}
+    Dateisuche(std::string_view suchtext, common::SpillOptions speicher)
+        : test_(suchtext), nurNotizen_(woerterNurInNotizen(suchtext)), treffer_(std::move(speicher)) {}
 
     // When every word can only be found in a note, the piece is searched for the words first: an
     // ordinary line that none of them falls into is no hit.
@@ -134,8 +137,8 @@ class Dateisuche {
         return naechste_ < fundstellen_.size() && fundstellen_[naechste_] < anfang + zeile.size();
     }
 
-    // The test of the row decides; a hit keeps its printed row and its sort key (cell 0 followed
-    // by cell 1, lower-cased).
+    // The test of the row decides; a hit keeps its printed row (cells 0 to 5 joined by TAB) and its
+    // sort key (cell 0 followed by cell 1, lower-cased).
     void zeile(const common::LineCells& zellen) {
         zeilentext_.clear();
         if (nurNotiz_) {
@@ -153,60 +156,25 @@ class Dateisuche {
             return;
         }
         trefferzahl_ += woerter;
-        anfaenge_.push_back(text_.size());
+        gedruckt_.clear();
         for (std::size_t c = 0; c <= common::AppointmentRecord::kNote; ++c) {
             if (c > 0) {
-                text_.push_back('\t');
+                gedruckt_.push_back('\t');
             }
-            text_.append(zellen[c]);
+            gedruckt_.append(zellen[c]);
         }
-        text_.push_back('\n');
-        std::string& schluessel = schluessel_.emplace_back();
-        appendFoldedUtf8(zellen[common::AppointmentRecord::kDate], schluessel);
-        appendFoldedUtf8(zellen[common::AppointmentRecord::kTime], schluessel);
+        schluessel_.clear();
+        appendFoldedUtf8(zellen[common::AppointmentRecord::kDate], schluessel_);
+        appendFoldedUtf8(zellen[common::AppointmentRecord::kTime], schluessel_);
+        // After a failed write to the temporary file the rest is only counted; the failure ends the search.
+        (void)treffer_.add(schluessel_, gedruckt_);
     }
 
-    // Sorts the hits found (descending by the sort key, equal keys in file order, as the list
-    // sorts them); at the end of each stretch, so two stretches sort at once.
-    void sortieren() { reihenfolge_ = absteigendeReihenfolge(schluessel_); }
+    // At the end of the stretch (so two stretches sort at once).
+    void sortieren() { treffer_.finish(); }
 
-    // The sorted hits of the search over the stretch of the file after this one: the two orders
-    // are merged, a hit of this stretch first where the keys are equal.
-    void anhaengen(Dateisuche&& danach) {
-        trefferzahl_ += danach.trefferzahl_;
-        const std::size_t verschoben = anfaenge_.size();
-        const std::size_t textVorher = text_.size();
-        for (const std::size_t anfang : danach.anfaenge_) {
-            anfaenge_.push_back(textVorher + anfang);
-        }
-        text_.append(danach.text_);
-        schluessel_.insert(schluessel_.end(), std::make_move_iterator(danach.schluessel_.begin()),
-                           std::make_move_iterator(danach.schluessel_.end()));
-        for (std::size_t& k : danach.reihenfolge_) {
-            k += verschoben;
-        }
-        std::vector<std::size_t> beide;
-        beide.reserve(reihenfolge_.size() + danach.reihenfolge_.size());
-        std::merge(reihenfolge_.begin(), reihenfolge_.end(), danach.reihenfolge_.begin(), danach.reihenfolge_.end(),
-                   std::back_inserter(beide),
-                   [this](std::size_t x, std::size_t y) { return schluessel_[x] > schluessel_[y]; });
-        reihenfolge_ = std::move(beide);
-    }
-
-    // The hits in the sorted order (sortieren came first).
-    DateiSuchergebnis ende() {
-        DateiSuchergebnis ergebnis;
-        ergebnis.trefferzahl = trefferzahl_;
-        ergebnis.zeilen.reserve(text_.size());
-        ergebnis.anfaenge.reserve(anfaenge_.size());
-        for (const std::size_t k : reihenfolge_) {
-            const std::size_t bis = k + 1 < anfaenge_.size() ? anfaenge_[k + 1] : text_.size();
-            ergebnis.anfaenge.push_back(ergebnis.zeilen.size());
-            ergebnis.zeilen.append(text_, anfaenge_[k], bis - anfaenge_[k]);
-        }
-        ergebnis.pfad = std::to_string(ergebnis.trefferzahl) + " gefunden";
-        return ergebnis;
-    }
+    std::size_t trefferzahl() const { return trefferzahl_; }
+    common::SortedRuns& treffer() { return treffer_; }
 
   private:
     const Zeilentest test_;
@@ -216,10 +184,9 @@ class Dateisuche {
     std::size_t naechste_ = 0;
     bool nurNotiz_ = false;  // the line read last is ordinary and every word can only be in its note
     std::string zeilentext_;
-    std::string text_;                      // the printed rows of the hits, in file order
-    std::vector<std::size_t> anfaenge_;     // where each starts in text_
-    std::vector<std::string> schluessel_;   // the sort key of each hit
-    std::vector<std::size_t> reihenfolge_;  // the hits sorted (sortieren)
+    std::string gedruckt_;        // the printed row of the hit
+    std::string schluessel_;      // its sort key
+    common::SortedRuns treffer_;  // the hits, in file order, to be put out sorted
     std::size_t trefferzahl_ = 0;
 };
 
@@ -255,23 +222,32 @@ common::Status dateistueckDurchsuchen(const std::filesystem::path& datei, int en
 }  // namespace
 
 common::Result<DateiSuchergebnis> terminedateiDurchsuchen(const std::filesystem::path& datei, std::string_view suchtext,
-                                                          int entryYear, std::uint64_t zweiTeileAb) {
-    Dateisuche suche(suchtext);
+                                                          int entryYear,
+                                                          const std::function<void(std::string_view)>& trefferzeile,
+                                                          const Dateisuchgrenzen& grenzen) {
+    Dateisuche suche(suchtext, grenzen.speicher);
     bool fehlt = false;
     std::error_code ec;
     const std::uint64_t groesse = std::filesystem::file_size(datei, ec);
     std::optional<common::LineCut> schnitt;
-    if (!ec && groesse >= zweiTeileAb && std::thread::hardware_concurrency() >= 2) {
+    if (!ec && groesse >= grenzen.zweiTeileAb && std::thread::hardware_concurrency() >= 2) {
         schnitt = common::cutAtLineStart(datei, groesse / 2);
     }
+    DateiSuchergebnis ergebnis;
     if (!schnitt) {
         if (const auto gelesen = dateistueckDurchsuchen(datei, entryYear, suche, {}, nullptr, &fehlt); !gelesen) {
             return gelesen;
         }
+        common::SortedRuns* teile[] = {&suche.treffer()};
+        if (const auto ausgegeben = common::SortedRuns::merge(teile, trefferzeile); !ausgegeben) {
+            return ausgegeben;
+        }
+        ergebnis.trefferzahl = suche.trefferzahl();
     } else {
         // A large file is searched in two stretches at once, the second on another thread; its
-        // hits follow those of the first, as in the file.
-        Dateisuche zweite(suchtext);
+        // hits follow those of the first, as in the file (a hit of the first stretch comes first
+        // where the keys are equal).
+        Dateisuche zweite(suchtext, grenzen.speicher);
         auto zweiteGelesen = std::async(std::launch::async, [&] {
             return dateistueckDurchsuchen(datei, entryYear, zweite, {schnitt->at}, &schnitt->lineBefore, nullptr);
         });
@@ -284,9 +260,13 @@ common::Result<DateiSuchergebnis> terminedateiDurchsuchen(const std::filesystem:
         if (!danach) {
             return danach;
         }
-        suche.anhaengen(std::move(zweite));
+        common::SortedRuns* teile[] = {&suche.treffer(), &zweite.treffer()};
+        if (const auto ausgegeben = common::SortedRuns::merge(teile, trefferzeile); !ausgegeben) {
+            return ausgegeben;
+        }
+        ergebnis.trefferzahl = suche.trefferzahl() + zweite.trefferzahl();
     }
-    DateiSuchergebnis ergebnis = suche.ende();
+    ergebnis.pfad = std::to_string(ergebnis.trefferzahl) + " gefunden";
     ergebnis.dateiFehlt = fehlt;
     return ergebnis;
 }

@@ -8,12 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/appointment_record.h"
 #include "common/result.h"
+#include "common/sorted_runs.h"
 #include "platform/event_pump.h"
 
 namespace zudevav::suche {
@@ -51,29 +53,31 @@ ListenSuchergebnis listeDurchsuchen(std::vector<common::AppointmentRecord>& zeil
                                     platform::EventPump& pump);
 
 struct DateiSuchergebnis {
-    // The hit rows as the command line prints them, in the order the list search sorts them:
-    // cells 0 to 5 joined by TAB, each followed by "\n". Kept as one text, so a search with a
-    // hundred thousand hits makes no hundred thousand rows.
-    std::string zeilen;
-    std::vector<std::size_t> anfaenge;  // where each hit row starts in zeilen
     std::size_t trefferzahl = 0;
     std::string pfad;         // "N gefunden"
     bool dateiFehlt = false;  // the file searched does not exist (it has no rows)
+};
 
-    // Hit row i without its line end.
-    std::string_view zeile(std::size_t i) const {
-        const std::size_t ende = i + 1 < anfaenge.size() ? anfaenge[i + 1] : zeilen.size();
-        return std::string_view(zeilen).substr(anfaenge[i], ende - 1 - anfaenge[i]);
-    }
+// A file of zweiTeileAb bytes or more is read in two stretches at once. Of the hits, at most
+// speicher.budget bytes per stretch are kept in memory; more go as sorted runs into an unnamed
+// temporary file and are merged at the end, so a search of any file in any number of hits needs
+// the same few megabytes.
+inline constexpr std::uint64_t kZweiTeileAb = std::uint64_t{8} << 20;
+struct Dateisuchgrenzen {
+    std::uint64_t zweiTeileAb = kZweiTeileAb;
+    common::SpillOptions speicher;
 };
 
 // The same search over the rows of the appointment file at datei, as the loader makes them with
 // the entry year entryYear: the same hits, count and order as listeDurchsuchen over the loaded
-// rows, but only the hits are kept (as text), found while the file is read piece by piece (the
-// command line needs neither the whole file nor a list of every row). A file of zweiTeileAb bytes
-// or more is read in two stretches at once. Errors as common::streamAppointmentFile.
-inline constexpr std::uint64_t kZweiTeileAb = std::uint64_t{8} << 20;
+// rows, found while the file is read piece by piece (the command line needs neither the whole
+// file nor a list of every row). Each hit row is handed to trefferzeile in that order, as the
+// command line prints it (cells 0 to 5 joined by TAB, no line end), after the whole file was
+// searched. Errors as common::streamAppointmentFile, and those of the temporary file ("Zwischendatei
+// …"); such an error may come after some rows were handed out.
 common::Result<DateiSuchergebnis> terminedateiDurchsuchen(const std::filesystem::path& datei, std::string_view suchtext,
-                                                          int entryYear, std::uint64_t zweiTeileAb = kZweiTeileAb);
+                                                          int entryYear,
+                                                          const std::function<void(std::string_view)>& trefferzeile,
+                                                          const Dateisuchgrenzen& grenzen = {});
 
 }  // namespace zudevav::suche
