@@ -268,10 +268,11 @@ Status appendRowColumnsOfStretch(const std::filesystem::path& file, int entryYea
     std::string beforeCopy;
     // One table of dates a thread, kept for its next stretches.
     thread_local OrdinaryRowColumns ordinary;
-    // The rows take about as many bytes as the lines (a few more for letters beyond ASCII).
+    // The rows take about as many bytes as the lines (a few more for letters beyond ASCII), and
+    // the room asked for a row holds its longest note.
     const std::uint64_t length = task.stretch.to - task.stretch.from;
     if (length < (std::uint64_t{1} << 30)) {
-        out.reserve(static_cast<std::size_t>(length + length / 4));
+        out.reserve(static_cast<std::size_t>(length + length / 4) + 4 * kLongestNote);
     }
     return forEachFilePiece(
         file,
