@@ -30,16 +30,6 @@ std::pair<std::uint32_t, std::uint32_t> lengthsAt(const char* p) {
     return {keyLength, valueLength};
 }
 
-// Eight key bytes from `from` as one big-endian number, zero after the key's end: numbers compare
-// as the bytes do (a tie may still differ in a longer key or in zero bytes).
-std::uint64_t packed(std::string_view key, std::size_t from) {
-    std::uint64_t number = 0;
-    for (std::size_t i = from; i < from + 8; ++i) {
-        number = number << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
-    }
-    return number;
-}
-
 // Writes records into a temporary file through a buffer; the first failure is kept.
 class RunWriter {
   public:
@@ -90,7 +80,7 @@ class SortedRuns::Reader {
             if (index_ == run_.memory->places_.size()) {
                 return false;
             }
-            show(run_.memory->records_.data() + run_.memory->places_[index_++].at);
+            show(run_.memory->records_.data() + run_.memory->places_[index_++].place);
             return true;
         }
         if (pos_ == end_ && read_ == run_.length) {
@@ -164,7 +154,7 @@ Status SortedRuns::add(std::string_view key, std::string_view value) {
     }
     const auto at = static_cast<std::uint32_t>(records_.size());
     appendRecord(records_, key, value);
-    places_.push_back({packed(key, 0), packed(key, 8), at});
+    places_.push_back(packKey(key, at));
     if (records_.size() + places_.size() * sizeof(Place) >= options_.budget) {
         status_ = spill();
     }
@@ -180,19 +170,8 @@ void SortedRuns::sortPlaces() {
         return std::string_view(records_.data() + at + kHeader, lengthsAt(records_.data() + at).first);
     };
     // Equal keys are ordered by their place, so the unstable sort gives the stable order.
-    std::sort(places_.begin(), places_.end(), [&](const Place& x, const Place& y) {
-        if (x.front != y.front) {
-            return x.front > y.front;
-        }
-        if (x.back != y.back) {
-            return x.back > y.back;
-        }
-        if (x.at == y.at) {
-            return false;
-        }
-        const int order = keyAt(x.at).compare(keyAt(y.at));
-        return order != 0 ? order > 0 : x.at < y.at;
-    });
+    std::sort(places_.begin(), places_.end(),
+              [&](const Place& x, const Place& y) { return largerKeyFirst(x, y, keyAt); });
 }
 
 Result<std::shared_ptr<SpillFile>> SortedRuns::openFile(const SpillOptions& options) {
@@ -215,7 +194,7 @@ Status SortedRuns::spill() {
     Run run{file_, file_->size(), 0, nullptr};
     RunWriter writer(*file_);
     for (const Place& place : places_) {
-        const char* record = records_.data() + place.at;
+        const char* record = records_.data() + place.place;
         const auto [keyLength, valueLength] = lengthsAt(record);
         writer.add(std::string_view(record + kHeader, keyLength),
                    std::string_view(record + kHeader + keyLength, valueLength));

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/packed_key.h"
 #include "common/result.h"
 #include "common/spill_file.h"
 
@@ -50,11 +51,8 @@ class SortedRuns {
     static Status merge(std::span<SortedRuns* const> parts, const std::function<void(std::string_view)>& value);
 
   private:
-    struct Place {
-        std::uint64_t front;  // key bytes 0..7 as a big-endian number (0 after its end)
-        std::uint64_t back;   // key bytes 8..15
-        std::uint32_t at;     // where the record starts in records_
-    };
+    // A record's key bytes 0..15 and where the record starts in records_.
+    using Place = PackedKey<std::uint32_t>;
     struct Run {
         std::shared_ptr<SpillFile> file;
         std::uint64_t from = 0;

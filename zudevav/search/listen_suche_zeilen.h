@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/appointment_record.h"
+#include "common/packed_key.h"
 #include "platform/event_pump.h"
 #include "zudevav/search/listen_suche.h"
 #include "zudevav/search/text_fold.h"
@@ -49,42 +50,19 @@ class Zeilentest {
 };
 
 // The places 0..n-1 of keys sorted descending by key (byte by byte, as the text comparison of
-// the list does), equal keys keeping their order. The first sixteen bytes of every key are packed
-// into two numbers, so most comparisons compare numbers; the whole keys decide only a tie there.
+// the list does), equal keys keeping their order (common/packed_key.h).
 inline std::vector<std::size_t> absteigendeReihenfolge(const std::vector<std::string>& keys) {
-    struct Gepackt {
-        std::uint64_t vorne;
-        std::uint64_t hinten;
-        std::size_t stelle;
-    };
-    auto packen = [](std::string_view key, std::size_t von) {
-        std::uint64_t zahl = 0;
-        for (std::size_t i = von; i < von + 8; ++i) {
-            zahl = zahl << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
-        }
-        return zahl;
-    };
-    std::vector<Gepackt> gepackt(keys.size());
+    std::vector<common::PackedKey<std::size_t>> gepackt(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        gepackt[k] = {packen(keys[k], 0), packen(keys[k], 8), k};
+        gepackt[k] = common::packKey(keys[k], k);
     }
     // Equal keys are ordered by their place, so an unstable sort gives the stable order.
-    std::sort(gepackt.begin(), gepackt.end(), [&](const Gepackt& x, const Gepackt& y) {
-        if (x.vorne != y.vorne) {
-            return x.vorne > y.vorne;
-        }
-        if (x.hinten != y.hinten) {
-            return x.hinten > y.hinten;
-        }
-        if (x.stelle == y.stelle) {
-            return false;
-        }
-        const int vergleich = keys[x.stelle].compare(keys[y.stelle]);
-        return vergleich != 0 ? vergleich > 0 : x.stelle < y.stelle;
+    std::sort(gepackt.begin(), gepackt.end(), [&](const auto& x, const auto& y) {
+        return common::largerKeyFirst(x, y, [&](std::size_t k) -> const std::string& { return keys[k]; });
     });
     std::vector<std::size_t> reihenfolge(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        reihenfolge[k] = gepackt[k].stelle;
+        reihenfolge[k] = gepackt[k].place;
     }
     return reihenfolge;
 }
