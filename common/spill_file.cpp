@@ -37,14 +37,14 @@ Result<SpillFile> SpillFile::create() {
     const char* tmpdir = std::getenv("TMPDIR");
     const std::filesystem::path folder = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
     int fd = -1;
-    bool ohneNamen = false;  // the file system cannot make unnamed files
+    bool unnamedUnsupported = false;  // the file system cannot make unnamed files
 #ifdef O_TMPFILE
     fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
-    ohneNamen = fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR);
+    unnamedUnsupported = fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR);
 #else
-    ohneNamen = true;
+    unnamedUnsupported = true;
 #endif
-    if (ohneNamen) {
+    if (unnamedUnsupported) {
         // A file of a random name that is removed at once.
         std::string muster = (folder / "zindor-XXXXXX").string();
         fd = ::mkostemp(muster.data(), O_CLOEXEC);
