@@ -5,6 +5,7 @@
 #include "cli/command.h"
 #include "common/data_folder.h"
 #include "common/date_format.h"
+#include "common/held_output.h"
 #include "zudevav/calendar/feiertage_einfuegen.h"
 #include "zudevav/lists/period_stream.h"
 #include "zudevav/lists/period_view.h"
@@ -56,32 +57,47 @@ int liste(cli::Context& ctx) {
         zudevav::FeiertageEinfuegen(added, holidayCount, text1, now.date, ctx.folder);
         return added;
     };
-    auto picked = zudevav::periodRowsFromFile(common::appointmentFile(ctx.folder), options);
-    if (!picked) {
-        return ctx.fail(picked.error());
-    }
-    zudevav::PeriodFilterResult period2;
-    period2.rows = std::move(picked.value());
+    // The rows are written once the file is read to its end (a failed reading prints only its
+    // error); until then they are held, in a temporary file beyond a megabyte.
+    common::HeldOutput out;
+    std::size_t rows = 0;
     std::size_t upcoming = 0;
-    for (const auto& row : period2.rows) {
-        upcoming += zudevav::markRow(row, now, {}).upcoming ? 1 : 0;
-    }
-    if (period2.rows.empty()) {
-        period2.rows.push_back(zudevav::emptyPeriodPlaceholder());
-    }
-    std::string out;
-    for (const auto& row : period2.rows) {
+    std::string line;
+    const auto appendRow = [&](const common::AppointmentRecord& row) {
+        line.clear();
         for (std::size_t i = 0; i <= common::AppointmentRecord::kYears; ++i) {
             if (i > 0) {
-                out.push_back('\t');
+                line.push_back('\t');
             }
-            out.append(row.cell(i));
+            line.append(row.cell(i));
         }
-        out.push_back('\n');
+        line.push_back('\n');
+        return out.append(line);
+    };
+    common::Status held;
+    const auto read = zudevav::forEachPeriodRow(common::appointmentFile(ctx.folder), options,
+                                                [&](const common::AppointmentRecord& row) {
+                                                    ++rows;
+                                                    upcoming += zudevav::markRow(row, now, {}).upcoming ? 1 : 0;
+                                                    if (held) {
+                                                        held = appendRow(row);
+                                                    }
+                                                });
+    if (!read) {
+        return ctx.fail(read.error());
+    }
+    if (held && rows == 0) {
+        held = appendRow(zudevav::emptyPeriodPlaceholder());
+        rows = 1;
+    }
+    if (!held) {
+        return ctx.fail(held.error());
     }
     const auto captions = zudevav::periodCaptions(now.date, date, period);
-    out += captions.datum + "\n" + captions.heute + "\n" + zudevav::upcomingText(upcoming, period2.rows.size()) + "\n";
-    ctx.out << out;
+    if (const auto written = out.writeTo(ctx.out); !written) {
+        return ctx.fail(written.error());
+    }
+    ctx.out << captions.datum << "\n" << captions.heute << "\n" << zudevav::upcomingText(upcoming, rows) << "\n";
     return 0;
 }
 

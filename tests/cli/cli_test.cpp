@@ -109,6 +109,9 @@ TEST(ZindorCli, ALineAboveTheLimitIsAnErrorNotACrash) {
             if (std::string_view(befehl) == "suche") {
                 args.emplace_back("x");
             }
+            if (std::string_view(befehl) == "liste") {
+                args.insert(args.end(), {"--datum", "2025-05-02"});  // the good lines are listed: held first
+            }
             const auto run = runZindor(args);
             EXPECT_EQ(run.exitCode, 1) << befehl;
             EXPECT_EQ(run.err, "zindor: Zeile zu lang: " + (dir / "zindor.txt").string() + ", Zeile " +

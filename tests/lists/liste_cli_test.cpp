@@ -39,4 +39,28 @@ TEST(ZindorListe, EmptyDayShowsThePlaceholderAndBadInputIsRefused) {
     EXPECT_EQ(runZindor({"liste", "--datum", "30.02.2025"}).exitCode, 1);
 }
 
+// A list of more than a megabyte is held in a temporary file (TMPDIR) until the file is read: the
+// same text; without the temporary file the list fails with the reason and prints nothing.
+TEST(ZindorListe, ALongListIsHeldInATemporaryFile) {
+    TempDir dir;
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 30'000; ++i) {
+        text += "2025-05-02\t10:00\t\t\t\tTermin " + std::to_string(i) + "\r\n";
+        expected += "2025-05-02\t10:00\tFr\t2Q\t18KW\tTermin " + std::to_string(i) + "\t\n";
+    }
+    testing_support::writeBytes(dir / "zindor.txt", text);
+    const std::vector<std::string> args = {"--ordner", dir.path().string(), "--jetzt", "2025-05-02T09:00", "liste"};
+    const auto held = runZindor(args, {{"TMPDIR", dir.path().string()}});
+    EXPECT_EQ(held.exitCode, 0) << held.err;
+    EXPECT_EQ(held.out, expected + "+0 Tage\nHeute\nnoch 30000 von 30000 Einträgen\n");
+
+    const auto withoutFolder = runZindor(args, {{"TMPDIR", (dir / "fehlt").string()}});
+    EXPECT_EQ(withoutFolder.exitCode, 1);
+    EXPECT_EQ(withoutFolder.out, "");
+    EXPECT_NE(withoutFolder.err.find("Zwischendatei kann nicht angelegt werden: " + (dir / "fehlt").string()),
+              std::string::npos)
+        << withoutFolder.err;
+}
+
 }  // namespace

@@ -56,6 +56,17 @@ std::vector<AppointmentRecord> nachDerDatei(int holidayCount, std::string_view t
     return {row};
 }
 
+// The rows forEachPeriodRow hands out, one after the other.
+common::Result<std::vector<AppointmentRecord>> periodRows(const std::filesystem::path& path,
+                                                          const PeriodStreamOptions& options) {
+    std::vector<AppointmentRecord> rows;
+    const auto read = forEachPeriodRow(path, options, [&](const AppointmentRecord& row) { rows.push_back(row); });
+    if (!read) {
+        return read;
+    }
+    return rows;
+}
+
 TEST(PeriodStream, TakesTheRowsThePeriodFilterTakesFromTheLoadedList) {
     testing_support::TempDir dir;
     const std::string text = datei();
@@ -74,7 +85,7 @@ TEST(PeriodStream, TakesTheRowsThePeriodFilterTakesFromTheLoadedList) {
             options.period = period;
             options.entryYear = year;
             options.afterFile = [&](int count) { return nachDerDatei(count, text1); };
-            const auto streamed = periodRowsFromFile(dir / "zindor.txt", options);
+            const auto streamed = periodRows(dir / "zindor.txt", options);
             ASSERT_TRUE(streamed);
             EXPECT_EQ(*streamed, expected) << text1 << " " << static_cast<int>(period);
         }
@@ -87,13 +98,13 @@ TEST(PeriodStream, AMissingFileHasOnlyTheAddedRowsAndALongLineIsAnError) {
     options.text1 = "2025-05-02";
     options.entryYear = 2025;
     options.afterFile = [](int count) { return nachDerDatei(count, "2025-05-02"); };
-    const auto missing = periodRowsFromFile(dir / "zindor.txt", options);
+    const auto missing = periodRows(dir / "zindor.txt", options);
     ASSERT_TRUE(missing);
     EXPECT_EQ(*missing, nachDerDatei(0, "2025-05-02"));
 
     testing_support::writeBytes(dir / "zindor.txt",
                                 "2025-05-02\t10:00\t\t\t\t" + std::string(common::kMaxLineBytes, 'x') + "\r\n");
-    const auto tooLong = periodRowsFromFile(dir / "zindor.txt", options);
+    const auto tooLong = periodRows(dir / "zindor.txt", options);
     ASSERT_FALSE(tooLong);
     EXPECT_EQ(tooLong.error(), "Zeile zu lang: " + (dir / "zindor.txt").string() + ", Zeile 1 (mehr als 1 MB)");
 }

@@ -20,9 +20,9 @@ class OneRow final : public PeriodRows {
     common::AppointmentRecord& row_;
 };
 
-// Keeps the row when the period takes it, with the years of a yearly row in cell 6.
-void keepWhenPicked(PeriodSelector& selector, common::AppointmentRecord row,
-                    std::vector<common::AppointmentRecord>& kept) {
+// Hands the row on when the period takes it, with the years of a yearly row in cell 6.
+void handOnWhenPicked(PeriodSelector& selector, common::AppointmentRecord& row,
+                      const std::function<void(const common::AppointmentRecord&)>& handOn) {
     OneRow one(row);
     auto pick = selector.pick(one, 0);
     if (!pick) {
@@ -31,32 +31,31 @@ void keepWhenPicked(PeriodSelector& selector, common::AppointmentRecord row,
     if (pick->setsYears) {
         row.setCell(common::AppointmentRecord::kYears, pick->years);
     }
-    kept.push_back(std::move(row));
+    handOn(row);
 }
 
 }  // namespace
 
-common::Result<std::vector<common::AppointmentRecord>> periodRowsFromFile(const std::filesystem::path& path,
-                                                                          const PeriodStreamOptions& options) {
+common::Status forEachPeriodRow(const std::filesystem::path& path, const PeriodStreamOptions& options,
+                                const std::function<void(const common::AppointmentRecord&)>& row) {
     PeriodSelector selector(options.text1, options.period);
-    std::vector<common::AppointmentRecord> kept;
+    common::AppointmentRecord record;  // reused from row to row
     common::RowStreamCalls calls;
     calls.wanted = [&selector](std::string_view line) { return selector.mayTake(line); };
     calls.row = [&](const common::LineCells& cells) {
-        common::AppointmentRecord row;
-        row.assign(cells);
-        keepWhenPicked(selector, std::move(row), kept);
+        record.assign(cells);
+        handOnWhenPicked(selector, record, row);
     };
     const auto read = common::streamAppointmentFile(path, options.entryYear, calls);
     if (!read) {
         return read.status();
     }
     if (options.afterFile) {
-        for (auto& row : options.afterFile(read->holidayCount)) {
-            keepWhenPicked(selector, std::move(row), kept);
+        for (auto& added : options.afterFile(read->holidayCount)) {
+            handOnWhenPicked(selector, added, row);
         }
     }
-    return kept;
+    return {};
 }
 
 }  // namespace zudevav

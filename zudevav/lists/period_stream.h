@@ -22,10 +22,11 @@ struct PeriodStreamOptions {
     std::function<std::vector<common::AppointmentRecord>(int holidayCount)> afterFile;
 };
 
-// The period list of the file at path, in the order ZeitraumFiltern gives it over the loaded rows
-// (file rows, then the added rows). A missing file has no rows of its own. Errors as
-// common::streamAppointmentFile.
-common::Result<std::vector<common::AppointmentRecord>> periodRowsFromFile(const std::filesystem::path& path,
-                                                                          const PeriodStreamOptions& options);
+// Calls row for each row of the period list of the file at path, in the order ZeitraumFiltern
+// gives it over the loaded rows (file rows, then the added rows), as the file is read: only the row
+// being handed out is kept. A missing file has no rows of its own. Errors as
+// common::streamAppointmentFile (rows handed out before an error stay handed out).
+common::Status forEachPeriodRow(const std::filesystem::path& path, const PeriodStreamOptions& options,
+                                const std::function<void(const common::AppointmentRecord&)>& row);
 
 }  // namespace zudevav
