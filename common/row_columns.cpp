@@ -100,6 +100,11 @@ bool startsWithDateAndTime(std::string_view text) {
 #endif
 }
 
+// Whether line equals the line before it (and so makes no row).
+bool repeats(const LineBefore& before, std::string_view line) {
+    return before.known && line.size() == before.line.size() && line == before.line;
+}
+
 // The longest note made here; a longer one goes through the line reader (the room asked for a
 // row is three bytes for each byte of its note).
 constexpr std::size_t kLongestNote = 4096;
@@ -245,7 +250,7 @@ std::size_t OrdinaryRowColumns::appendLines(std::string_view text, LineBefore& b
             break;
         }
         const std::string_view line = text.substr(at, lineEnd);
-        if (before.known && line.size() == before.line.size() && line == before.line) {
+        if (repeats(before, line)) {
             out.truncate(rowAt);  // the same line again: no row
         }
         before = {line, true};
@@ -279,22 +284,19 @@ Status appendRowColumnsOfStretch(const std::filesystem::path& file, int entryYea
         [&](std::string_view piece) {
             std::size_t at = 0;
             while ((at += ordinary.appendLines(piece.substr(at), before, out)) < piece.size()) {
-                // A line that is no ordinary line: the line reader makes its row, after the line
-                // before it (for the rule on repeated lines).
+                // A line that is no ordinary line: the line reader makes its row, unless it
+                // repeats the line before it.
                 const auto* cr = static_cast<const char*>(std::memchr(piece.data() + at, '\r', piece.size() - at));
                 const std::size_t lineEnd = cr == nullptr ? piece.size() : static_cast<std::size_t>(cr - piece.data());
-                std::size_t next = cr == nullptr ? lineEnd : lineEnd + 1;
-                if (next < piece.size() && piece[next] == '\n') {
-                    ++next;
+                const std::string_view line = piece.substr(at, lineEnd - at);
+                if (!repeats(before, line)) {
+                    stream.rowOfLine(line, [&](const LineCells& cells) { appendRowColumns(cells, out); });
                 }
-                if (before.known) {
-                    stream.lineBefore(before.line);
+                before = {line, true};
+                at = cr == nullptr ? lineEnd : lineEnd + 1;
+                if (at < piece.size() && piece[at] == '\n') {
+                    ++at;
                 }
-                stream.rowsOfPiece(
-                    piece.substr(at, next - at), [](std::string_view) { return true; },
-                    [&](const LineCells& cells) { appendRowColumns(cells, out); });
-                before = {piece.substr(at, lineEnd - at), true};
-                at = next;
             }
             // The buffer holding the piece is about to be reused.
             if (before.known) {

@@ -34,14 +34,22 @@ class RowStream {
                                 (line.empty() || line.back() == previous_.back()) && line == previous_;
             previous_ = line;
             havePrevious_ = true;
-            if (!repeat && wanted(line) && cells(line)) {
-                row(std::as_const(cells_));
+            if (!repeat && wanted(line)) {
+                rowOfLine(line, row);
             }
         });
         // The buffer holding the piece is about to be reused.
         if (havePrevious_) {
             previousCopy_.assign(previous_);
             previous_ = previousCopy_;
+        }
+    }
+    // The row of one line (without its end): row(cells) when the reader makes one. No test for a
+    // repeated line, and the line does not become the line before for rowsOfPiece.
+    template <class Row>
+    void rowOfLine(std::string_view line, Row&& row) {
+        if (cells(line)) {
+            row(std::as_const(cells_));
         }
     }
     // The line before the first line given (for a stream that starts inside the file).
